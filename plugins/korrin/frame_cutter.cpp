@@ -1,0 +1,217 @@
+#include "korrin/frame_cutter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace korrin {
+namespace {
+
+constexpr size_t kShortStartCode = 3;  // 00 00 01
+constexpr size_t kLongStartCode = 4;   // 00 00 00 01
+constexpr std::array<uint8_t, 6> kAudioSignature = {0x00, 0x00, 0x01, 0xFA, 0x0E, 0x02};
+constexpr uint8_t kAudioMarker = kAudioSignature[kShortStartCode];
+constexpr size_t kMostAudioSamples = 4088;
+
+// Where the first start code at or behind `from` begins, or the size of the bytes. A zero before it makes
+// it a long one, except before audio; one whose unit has not begun is not found, as that is still open.
+size_t FindStartCode(ByteView bytes, size_t from) {
+  for (size_t one = from + 2; one + 1 < bytes.size(); ++one) {
+    const void* found = std::memchr(&bytes[one], 1, bytes.size() - one - 1);
+    if (found == nullptr) break;
+    one = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes.data());
+    if (bytes[one - 1] != 0 || bytes[one - 2] != 0) continue;
+    const size_t start = one - 2;
+    const bool isLong = start > from && bytes[start - 1] == 0 && bytes[one + 1] != kAudioMarker;
+    return isLong ? start - 1 : start;
+  }
+  return bytes.size();
+}
+
+// The length of the audio packet whose header this is; 0 when it is none.
+size_t AudioPacketLength(ByteView header) {
+  if (!std::equal(kAudioSignature.begin(), kAudioSignature.end(), header.begin())) return 0;
+  const size_t samples = header[kAudioSignature.size()] | size_t{header[kAudioSignature.size() + 1]} << 8;
+  return samples >= 1 && samples <= kMostAudioSamples ? kAudioHeaderLength + samples : 0;
+}
+
+bool EndsPicture(UnitType type) { return type == UnitType::kEndOfSequence || type == UnitType::kEndOfStream; }
+
+}  // namespace
+
+bool FrameCutter::Feed(ByteView bytes) {
+  if (input_.size() - read_ + bytes.size() > kMostUnread) {
+    Discard();
+    offset_ += bytes.size();
+    return false;
+  }
+  if (read_ >= input_.size() - read_) {
+    input_.erase(input_.begin(), input_.begin() + static_cast<ptrdiff_t>(read_));
+    read_ = 0;
+  }
+  input_.insert(input_.end(), bytes.begin(), bytes.end());
+  return true;
+}
+
+void FrameCutter::Finish() {
+  const uint64_t end = offset_ + (input_.size() - read_);
+  if (ends_.empty() || ends_.back() != end) ends_.push_back(end);
+}
+
+void FrameCutter::Discard() {
+  Advance(input_.size() - read_);
+  ends_.clear();
+  DropPicture();
+}
+
+const ReaderFrame* FrameCutter::Next() {
+  while (true) {
+    if (const ReaderFrame* frame = CutInput()) return frame;
+    if (ends_.empty()) return nullptr;
+    Advance(Uncut().size());
+    ends_.pop_front();
+    if (picture_.kind) return EmitPicture();
+  }
+}
+
+std::vector<uint8_t> FrameCutter::MissingParameterSets() const {
+  if (!frameLacksParameters_) return {};
+  std::vector<uint8_t> sets = sequenceParameters_;
+  sets.insert(sets.end(), pictureParameters_.begin(), pictureParameters_.end());
+  return sets;
+}
+
+ByteView FrameCutter::Uncut() const {
+  const ByteView all = ByteView(input_).subspan(read_);
+  return ends_.empty() ? all : all.first(static_cast<size_t>(ends_.front() - offset_));
+}
+
+void FrameCutter::Advance(size_t length) {
+  read_ += length;
+  offset_ += length;
+  searched_ = 0;
+}
+
+bool FrameCutter::SkipToStartCode() {
+  const ByteView bytes = Uncut();
+  const size_t start = FindStartCode(bytes, 0);
+  const bool found = start < bytes.size();
+  // Without one, the last bytes may still turn out to begin one.
+  const size_t skipped = found ? start : bytes.size() - std::min(bytes.size(), kLongStartCode);
+  if (skipped > 0) Advance(skipped);
+  return found;
+}
+
+std::optional<FrameCutter::Piece> FrameCutter::FindUnit(size_t startCodeLength) {
+  const ByteView bytes = Uncut();
+  const size_t payload = startCodeLength + 1;
+  size_t end = payload;
+  if (!EndsPicture(TypeOf(bytes[startCodeLength]))) {
+    end = FindStartCode(bytes, std::max(payload, searched_));
+    if (end == bytes.size() && ends_.empty()) {
+      searched_ = end - kLongStartCode;
+      return std::nullopt;
+    }
+  }
+  return Piece{bytes.first(end), bytes.subspan(startCodeLength, end - startCodeLength)};
+}
+
+const ReaderFrame* FrameCutter::CutInput() {
+  while (SkipToStartCode()) {
+    const ByteView bytes = Uncut();
+    const size_t startCodeLength = bytes[kShortStartCode - 1] == 1 ? kShortStartCode : kLongStartCode;
+    const uint8_t header = bytes[startCodeLength];
+
+    if (header == kAudioMarker) {
+      if (bytes.size() < kAudioHeaderLength) return nullptr;
+      if (const size_t length = AudioPacketLength(bytes); length > 0) {
+        if (picture_.kind) return EmitPicture();
+        return length <= bytes.size() ? EmitAudio(length) : nullptr;
+      }
+    }
+    if (!IsUnitHeader(header)) {
+      Advance(startCodeLength);
+      continue;
+    }
+
+    const bool endsPicture = EndsPicture(TypeOf(header));
+    if (picture_.kind && !endsPicture) {
+      if (bytes.size() == startCodeLength + 1) return nullptr;
+      if (BeginsPicture(header, bytes[startCodeLength + 1])) return EmitPicture();
+    }
+
+    const std::optional<Piece> piece = FindUnit(startCodeLength);
+    if (pictureBytes_.size() + (piece ? piece->bytes.size() : searched_) > kLongestPicture) {
+      DropPicture();
+      Advance(startCodeLength);
+      continue;
+    }
+    if (!piece) return nullptr;
+    AddToPicture(*piece);
+    Advance(piece->bytes.size());
+    if (endsPicture && picture_.kind) return EmitPicture();
+  }
+  return nullptr;
+}
+
+void FrameCutter::AddToPicture(const Piece& piece) {
+  const UnitType type = TypeOf(piece.unit.front());
+  if (EndsPicture(type) && !picture_.kind) return;
+  if (pictureBytes_.empty()) picture_.offset = offset_;
+  pictureBytes_.insert(pictureBytes_.end(), piece.bytes.begin(), piece.bytes.end());
+
+  if (IsSlice(type)) {
+    if (!picture_.kind) picture_.kind = KindOfSlice(piece.unit);
+  } else if (type == UnitType::kSupplement) {
+    time_ = ReadTimeMessage(piece.unit).value_or(time_);
+  } else if (type == UnitType::kSequenceParameters) {
+    format_ = ReadSequenceParameters(piece.unit).value_or(format_);
+    sequenceParameters_.assign(piece.bytes.begin(), piece.bytes.end());
+    picture_.hasParameters = true;
+  } else if (type == UnitType::kPictureParameters) {
+    pictureParameters_.assign(piece.bytes.begin(), piece.bytes.end());
+  }
+}
+
+void FrameCutter::DropPicture() {
+  picture_ = {};
+  pictureBytes_.clear();
+  keyFrameSeen_ = false;
+}
+
+const ReaderFrame* FrameCutter::EmitPicture() {
+  const KORRIN_VideoKind kind = picture_.kind.value_or(KORRIN_VIDEO_PREDICTED);
+  keyFrameSeen_ = keyFrameSeen_ || kind == KORRIN_VIDEO_KEY;
+  frameLacksParameters_ = kind == KORRIN_VIDEO_KEY && !picture_.hasParameters;
+  frameBytes_.swap(pictureBytes_);
+  frame_ = {.data = frameBytes_.data(),
+            .offset = picture_.offset,
+            .length = static_cast<uint32_t>(frameBytes_.size()),
+            .decodable = keyFrameSeen_,
+            .mediaKind = KORRIN_MEDIA_VIDEO,
+            .videoKind = static_cast<uint32_t>(kind),
+            .time = time_,
+            .rate = format_.rate,
+            .width = format_.width,
+            .height = format_.height,
+            .number = framesCut_++};
+  picture_ = {};
+  pictureBytes_.clear();
+  return &frame_;
+}
+
+const ReaderFrame* FrameCutter::EmitAudio(size_t length) {
+  frameLacksParameters_ = false;
+  frame_ = {.data = Uncut().data(),
+            .offset = offset_,
+            .length = static_cast<uint32_t>(length),
+            .decodable = 1,
+            .mediaKind = KORRIN_MEDIA_AUDIO,
+            .time = time_,
+            .rate = kAudioRate,
+            .number = framesCut_++};
+  Advance(length);
+  return &frame_;
+}
+
+}  // namespace korrin

@@ -1,0 +1,80 @@
+// Cuts a stream in the format of docs/stream-format.md into frames. For one thread at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "korrin/h264.h"
+#include "korrin/korrin.h"
+
+namespace korrin {
+
+constexpr size_t kAudioHeaderLength = 8;
+constexpr uint32_t kAudioRate = 8000;
+
+class FrameCutter {
+ public:
+  // A longer picture is dropped.
+  static constexpr size_t kLongestPicture = 8 * 1024 * 1024;
+  static constexpr size_t kMostUnread = 2 * kLongestPicture;
+
+  // False when that would leave more than kMostUnread bytes uncut: they are all dropped then.
+  bool Feed(ByteView bytes);
+  // The stream ends behind the bytes fed so far; what is fed later is a continuation that starts afresh.
+  void Finish();
+  // Drops everything uncut; pictures are not decodable again before the next key frame.
+  void Discard();
+
+  // Null when no frame is complete. The frame is valid until the next call.
+  const ReaderFrame* Next();
+
+  // The latest parameter sets with their start codes, if the frame just cut is a key frame without its own.
+  std::vector<uint8_t> MissingParameterSets() const;
+
+ private:
+  // A start code and what follows it, within the input.
+  struct Piece {
+    ByteView bytes;
+    ByteView unit;  // without the start code
+  };
+
+  struct Picture {
+    uint64_t offset = 0;
+    std::optional<KORRIN_VideoKind> kind;  // known from its first slice on
+    bool hasParameters = false;
+  };
+
+  ByteView Uncut() const;
+  void Advance(size_t length);
+  bool SkipToStartCode();
+  std::optional<Piece> FindUnit(size_t startCodeLength);
+  void AddToPicture(const Piece& piece);
+  void DropPicture();
+  const ReaderFrame* CutInput();
+  const ReaderFrame* EmitPicture();
+  const ReaderFrame* EmitAudio(size_t length);
+
+  std::vector<uint8_t> input_;
+  size_t read_ = 0;
+  size_t searched_ = 0;        // this many uncut bytes are known not to end their unit
+  uint64_t offset_ = 0;        // of the first uncut byte
+  std::deque<uint64_t> ends_;  // offsets at which the stream was finished
+
+  Picture picture_;
+  std::vector<uint8_t> pictureBytes_;
+  bool keyFrameSeen_ = false;
+  PictureFormat format_;
+  ReaderTime time_{};
+  std::vector<uint8_t> sequenceParameters_;
+  std::vector<uint8_t> pictureParameters_;
+
+  ReaderFrame frame_{};
+  std::vector<uint8_t> frameBytes_;
+  bool frameLacksParameters_ = false;
+  uint32_t framesCut_ = 0;
+};
+
+}  // namespace korrin
