@@ -12,7 +12,8 @@
 #include "quarvel/base.h"
 #include "quarvel/stream.h"
 
-/** A picture has been drawn. deviceContext is the window's HDC on Windows, valid during the call, else null. */
+/** A picture has been drawn. deviceContext is the window's HDC on Windows, valid during the call, else null.
+ */
 typedef void (*VELTRA_DrawCallback)(int32_t playHandle, void* deviceContext, VELTRA_USER user);
 
 /** The last picture of a local file has been played. */

@@ -4,6 +4,8 @@
 
 #include "quarvel/base.h"
 #include "quarvel/errors.h"
+#include "quarvel/play.h"
 #include "quarvel/session.h"
+#include "quarvel/stream.h"
 
 #endif

@@ -7,7 +7,8 @@
 /** A window to play into: an HWND on Windows, an X11 window id on Linux; 0 for none. */
 typedef uintptr_t VELTRA_WINDOW;
 
-/** With the bundled player: decode as for a window, so that pictures and recordings work, but show nothing. */
+/** With the bundled player: decode as for a window, so that pictures and recordings work, but show nothing.
+ */
 #define VELTRA_HIDDEN_WINDOW ((VELTRA_WINDOW)1)
 
 enum VELTRA_FrameType {

@@ -86,8 +86,10 @@ void SkipScalingLists(BitReader& bits, int count) {
 }
 
 uint32_t ReadChromaFormat(BitReader& bits, uint32_t profile) {
-  constexpr std::array<uint32_t, 13> kHighProfiles = {44, 83, 86, 100, 110, 118, 122, 128, 134, 135, 138, 139, 244};
-  if (std::find(kHighProfiles.begin(), kHighProfiles.end(), profile) == kHighProfiles.end()) return kChroma420;
+  constexpr std::array<uint32_t, 13> kHighProfiles = {44,  83,  86,  100, 110, 118, 122,
+                                                      128, 134, 135, 138, 139, 244};
+  if (std::find(kHighProfiles.begin(), kHighProfiles.end(), profile) == kHighProfiles.end())
+    return kChroma420;
   const uint32_t chroma = bits.Number();
   if (chroma == kChroma444) bits.Flag();  // separate colour planes
   bits.SkipNumbers(2);                    // bit depths

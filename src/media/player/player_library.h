@@ -46,7 +46,8 @@ class PlayerLibrary {
   std::unique_ptr<SharedLibrary> module_;
 
  public:
-#define QUARVEL_PLAYER_FUNCTION(name) const PlayerFunction<decltype(PELMIX_##name)> name{Find("PELMIX_" #name)}
+#define QUARVEL_PLAYER_FUNCTION(name) \
+  const PlayerFunction<decltype(PELMIX_##name)> name { Find("PELMIX_" #name) }
   QUARVEL_PLAYER_FUNCTION(GetPort);
   QUARVEL_PLAYER_FUNCTION(FreePort);
   QUARVEL_PLAYER_FUNCTION(OpenStream);

@@ -1,8 +1,8 @@
 // The bytes of a playback or download between the network and the thread that delivers them. Tells its owner
 // when the device should pause and go on, and never drops a byte that it has accepted.
 //
-// Any thread may call; one thread at a time peeks and consumes. Both callbacks run under the buffer's lock, so
-// that they arrive in order: they must neither block nor call the buffer.
+// Any thread may call; one thread at a time peeks and consumes. Both callbacks run under the buffer's lock,
+// so that they arrive in order: they must neither block nor call the buffer.
 #pragma once
 
 #include <chrono>
