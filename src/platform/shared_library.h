@@ -1,0 +1,50 @@
+// Shared libraries loaded at run time, and the folder in which to look for them. Any thread may call.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace TQ_QUARVEL {
+
+// The absolute folder of the library or program that holds this code; empty when the system does not tell.
+std::filesystem::path ModuleFolder();
+
+// "Name.dll" on Windows, "libName.so" elsewhere.
+std::string SharedLibraryFileName(std::string_view name);
+
+// Keeps one library loaded. The functions found in it are valid as long as this object lives.
+class SharedLibrary {
+ public:
+  SharedLibrary() = default;
+  // Tests false when the file cannot be loaded.
+  explicit SharedLibrary(const std::filesystem::path& file);
+
+  explicit operator bool() const { return module_ != nullptr; }
+
+  // Null when the library is not loaded or has no such function.
+  template <typename Function>
+  Function* Find(const char* name) const {
+    return module_ ? reinterpret_cast<Function*>(AddressOf(name)) : nullptr;
+  }
+
+  // Only Windows has ordinals: elsewhere this is always null.
+  template <typename Function>
+  Function* FindByOrdinal(uint16_t ordinal) const {
+    return module_ ? reinterpret_cast<Function*>(AddressOfOrdinal(ordinal)) : nullptr;
+  }
+
+ private:
+  struct Unload {
+    void operator()(void* module) const noexcept;
+  };
+
+  void* AddressOf(const char* name) const;
+  void* AddressOfOrdinal(uint16_t ordinal) const;
+
+  std::unique_ptr<void, Unload> module_;
+};
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,38 @@
+// What the process asks of the operating system about itself and its machine. Any thread may call.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace TQ_QUARVEL {
+
+// The number by which debuggers and system tools know the calling thread.
+uint32_t OsCurrentThreadId() noexcept;
+
+// Names the calling thread for debuggers; the system may cut the name short.
+void SetCurrentThreadName(const std::string& name);
+
+// The logical processors that this process may run on; at least 1.
+int ProcessorCount() noexcept;
+
+// Shows the text to an attached debugger. Without one the text goes nowhere.
+void WriteDebuggerOutput(const std::string& text);
+
+// The system's default locale as Windows numbers it. Other systems give that of US English, 0x0409.
+uint32_t SystemLocaleId() noexcept;
+
+// The calendar fields of a moment in the local time zone; none when the system cannot express it.
+std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept;
+
+// While one of these lives, sleeps and timed waits are accurate to about 1 ms.
+class FineTimerResolution {
+ public:
+  FineTimerResolution() noexcept;
+  ~FineTimerResolution();
+  FineTimerResolution(const FineTimerResolution&) = delete;
+  FineTimerResolution& operator=(const FineTimerResolution&) = delete;
+};
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,46 @@
+#include "platform/shared_library.h"
+
+#include <windows.h>
+
+namespace TQ_QUARVEL {
+namespace {
+
+constexpr DWORD kLongestPath = 32768;
+
+}  // namespace
+
+std::filesystem::path ModuleFolder() {
+  HMODULE module = nullptr;
+  if (!GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          reinterpret_cast<LPCWSTR>(&ModuleFolder), &module)) {
+    return {};
+  }
+  std::wstring file(kLongestPath, L'\0');
+  file.resize(GetModuleFileNameW(module, file.data(), kLongestPath));
+  return std::filesystem::path(file).parent_path();
+}
+
+std::string SharedLibraryFileName(std::string_view name) { return std::string(name) + ".dll"; }
+
+SharedLibrary::SharedLibrary(const std::filesystem::path& file) {
+  // The libraries that it needs in turn are looked for beside it, and a missing one opens no message box.
+  const DWORD search = file.is_absolute() ? LOAD_WITH_ALTERED_SEARCH_PATH : 0;
+  const std::filesystem::path native = std::filesystem::path(file).make_preferred();
+  DWORD errorMode = 0;
+  SetThreadErrorMode(SEM_FAILCRITICALERRORS, &errorMode);
+  module_.reset(LoadLibraryExW(native.c_str(), nullptr, search));
+  SetThreadErrorMode(errorMode, nullptr);
+}
+
+void SharedLibrary::Unload::operator()(void* module) const noexcept {
+  FreeLibrary(static_cast<HMODULE>(module));
+}
+
+void* SharedLibrary::AddressOf(const char* name) const {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_.get()), name));
+}
+
+void* SharedLibrary::AddressOfOrdinal(uint16_t ordinal) const { return AddressOf(MAKEINTRESOURCEA(ordinal)); }
+
+}  // namespace TQ_QUARVEL
