@@ -2,7 +2,7 @@
 // threads then run on while static objects are torn down: whatever they share is held in one of these.
 #pragma once
 
-#include <memory>
+#include <new>
 #include <utility>
 
 namespace TQ_QUARVEL {
@@ -12,7 +12,7 @@ class Immortal {
  public:
   template <typename... Arguments>
   explicit Immortal(Arguments&&... arguments)
-      : object_(std::construct_at(reinterpret_cast<T*>(storage_), std::forward<Arguments>(arguments)...)) {}
+      : object_(new (storage_) T(std::forward<Arguments>(arguments)...)) {}
   Immortal(const Immortal&) = delete;
   Immortal& operator=(const Immortal&) = delete;
 
