@@ -47,4 +47,16 @@ typedef struct VELTRA_SystemTime {
 } VELTRA_SystemTime;
 VELTRA_ASSERT_SIZE(VELTRA_SystemTime, 32);
 
+/** A span of one day in a schedule. */
+typedef struct VELTRA_TimeSection {
+  int32_t enable;
+  int32_t startHour;
+  int32_t startMinute;
+  int32_t startSecond;
+  int32_t endHour; /**< 24 for the end of the day */
+  int32_t endMinute;
+  int32_t endSecond;
+} VELTRA_TimeSection;
+VELTRA_ASSERT_SIZE(VELTRA_TimeSection, 28);
+
 #endif

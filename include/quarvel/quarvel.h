@@ -2,10 +2,20 @@
 #ifndef QUARVEL_QUARVEL_H
 #define QUARVEL_QUARVEL_H
 
+#include "quarvel/alarm.h"
 #include "quarvel/base.h"
+#include "quarvel/control.h"
+#include "quarvel/discovery.h"
 #include "quarvel/errors.h"
+#include "quarvel/identity.h"
+#include "quarvel/log.h"
 #include "quarvel/play.h"
+#include "quarvel/ptz.h"
 #include "quarvel/session.h"
+#include "quarvel/snapshot.h"
 #include "quarvel/stream.h"
+#include "quarvel/talk.h"
+#include "quarvel/upgrade.h"
+#include "quarvel/upload.h"
 
 #endif

@@ -1,0 +1,48 @@
+/* States that a device reports by itself. */
+#ifndef QUARVEL_UPLOAD_H
+#define QUARVEL_UPLOAD_H
+
+#include "quarvel/base.h"
+
+/** The state of a digital channel. One that the library does not know reads as VELTRA_DIGIT_OFFLINE. */
+enum VELTRA_DigitState {
+  VELTRA_DIGIT_NONE = 0,
+  VELTRA_DIGIT_NO_CONFIG = 1,
+  VELTRA_DIGIT_NO_LOGIN = 2,
+  VELTRA_DIGIT_NO_CONNECT = 3,
+  VELTRA_DIGIT_CONNECTED = 4,
+  VELTRA_DIGIT_LOGIN_FAILED = 5,
+  VELTRA_DIGIT_OFFLINE = 6
+};
+
+/** A channel began or ceased to record. */
+typedef struct VELTRA_RecordStateInfo {
+  int32_t channel;
+  int32_t recordState;
+} VELTRA_RecordStateInfo;
+VELTRA_ASSERT_SIZE(VELTRA_RecordStateInfo, 8);
+
+/** A digital channel changed its state. */
+typedef struct VELTRA_DigitStateInfo {
+  int32_t channel;
+  int32_t digitState; /**< enum VELTRA_DigitState */
+} VELTRA_DigitStateInfo;
+VELTRA_ASSERT_SIZE(VELTRA_DigitStateInfo, 8);
+
+/** A channel got a new title. */
+typedef struct VELTRA_TitleNameInfo {
+  int32_t channel;
+  char titleName[256]; /**< as the device sent it */
+} VELTRA_TitleNameInfo;
+VELTRA_ASSERT_SIZE(VELTRA_TitleNameInfo, 260);
+
+/** The outcome of adding a 433 MHz accessory. */
+typedef struct VELTRA_Add433DevResult {
+  int32_t channel;
+  int32_t devChannel;
+  int32_t addRet;
+  char devId[8]; /**< not terminated when it fills the field */
+} VELTRA_Add433DevResult;
+VELTRA_ASSERT_SIZE(VELTRA_Add433DevResult, 20);
+
+#endif
