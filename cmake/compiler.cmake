@@ -33,3 +33,16 @@ if(QUARVEL_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${QUARVEL_SANITIZE})
 endif()
+
+if(WIN32)
+  add_compile_definitions(_WIN32_WINNT=0x0A00 WIN32_LEAN_AND_MEAN NOMINMAX)
+  add_compile_options(-Wa,-mbig-obj)
+  # The DLLs need nothing beside them but Windows.
+  add_link_options(-static)
+elseif(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+  # What is not shipped takes the fastest linker at hand.
+  find_program(MOLD mold)
+  if(MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
+endif()

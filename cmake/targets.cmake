@@ -10,6 +10,7 @@ endfunction()
 # quarvel_layer(<folder> [USES <target>...] [PRIVATELY <target>...]): the static library quarvel_<folder>.
 function(quarvel_layer folder)
   cmake_parse_arguments(arg "" "" "SOURCES;USES;PRIVATELY" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY QUARVEL_LAYERS ${folder})
   if(NOT arg_SOURCES)
     quarvel_sources(arg_SOURCES ${folder})
   endif()
@@ -25,6 +26,31 @@ function(quarvel_layer folder)
   target_link_libraries(quarvel_${folder} PUBLIC quarvel_headers ${arg_USES} PRIVATE ${arg_PRIVATELY})
 endfunction()
 
+# Builds what is shipped and nothing else.
+add_custom_target(libraries)
+
+# quarvel_shared_library(<name> EXPORTS <prefix> SOURCES <file>...): a versioned, installed library that
+# exports only the functions whose names have that prefix.
+function(quarvel_shared_library name)
+  cmake_parse_arguments(arg "" "EXPORTS" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${arg_SOURCES})
+  target_compile_options(${name} PRIVATE ${QUARVEL_WARNINGS})
+  set_target_properties(${name} PROPERTIES QUARVEL_EXPORT_PREFIX ${arg_EXPORTS})
+  if(WIN32)
+    set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "" IMPORT_SUFFIX ".lib")
+  else()
+    # Hidden visibility alone would still export the standard library's template instances.
+    set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${arg_EXPORTS}*; local: *; };\n")
+    target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                             INSTALL_RPATH $ORIGIN)
+  endif()
+  install(TARGETS ${name} EXPORT Quarvel)
+  add_dependencies(libraries ${name})
+  set_property(GLOBAL APPEND PROPERTY QUARVEL_SHARED_LIBRARIES ${name})
+endfunction()
+
 # quarvel_tests(<folder> <target>...): the program <folder>_tests, each of its tests run in its own process.
 function(quarvel_tests folder)
   quarvel_sources(sources ${folder})
@@ -33,7 +59,8 @@ function(quarvel_tests folder)
   endif()
   string(REPLACE "/" "_" name ${folder}_tests)
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${QUARVEL_WARNINGS})
+  # Optimising a test takes longer than running it.
+  target_compile_options(${name} PRIVATE ${QUARVEL_WARNINGS} $<$<CONFIG:Release>:-O0>)
   target_link_libraries(${name} PRIVATE ${ARGN} quarvel_support GTest::gtest_main)
   gtest_discover_tests(${name} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES)

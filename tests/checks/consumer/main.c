@@ -1,0 +1,3 @@
+#include <quarvel/quarvel.h>
+
+int main(void) { return VELTRA_GetLastError() != 0; }
