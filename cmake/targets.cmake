@@ -29,11 +29,11 @@ endfunction()
 # Builds what is shipped and nothing else.
 add_custom_target(libraries)
 
-# quarvel_shared_library(<name> EXPORTS <prefix> SOURCES <file>...): a versioned, installed library that
-# exports only the functions whose names have that prefix.
-function(quarvel_shared_library name)
+# quarvel_shared_library(<name> <SHARED|MODULE> EXPORTS <prefix> SOURCES <file>...): an installed library that
+# exports only the functions whose names have that prefix. A module is loaded by name and has no version.
+function(quarvel_shared_library name kind)
   cmake_parse_arguments(arg "" "EXPORTS" "SOURCES" ${ARGN})
-  add_library(${name} SHARED ${arg_SOURCES})
+  add_library(${name} ${kind} ${arg_SOURCES})
   target_compile_options(${name} PRIVATE ${QUARVEL_WARNINGS})
   set_target_properties(${name} PROPERTIES QUARVEL_EXPORT_PREFIX ${arg_EXPORTS})
   if(WIN32)
@@ -43,10 +43,15 @@ function(quarvel_shared_library name)
     set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
     file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${arg_EXPORTS}*; local: *; };\n")
     target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
-    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-                                             INSTALL_RPATH $ORIGIN)
+    # The libraries find each other in their common folder.
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH $ORIGIN)
   endif()
-  install(TARGETS ${name} EXPORT Quarvel)
+  if(kind STREQUAL "SHARED")
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    install(TARGETS ${name} EXPORT Quarvel)
+  else()
+    install(TARGETS ${name} DESTINATION $<IF:$<PLATFORM_ID:Windows>,${CMAKE_INSTALL_BINDIR},${CMAKE_INSTALL_LIBDIR}>)
+  endif()
   add_dependencies(libraries ${name})
   set_property(GLOBAL APPEND PROPERTY QUARVEL_SHARED_LIBRARIES ${name})
 endfunction()
