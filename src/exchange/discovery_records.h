@@ -24,7 +24,6 @@ inline constexpr EnumName kSearchProtocolTable[] = {{"NAT", VELTRA_PROTOCOL_NAT}
                                                     {"MAC", VELTRA_PROTOCOL_MAC},
                                                     {"ONVIF-Default", VELTRA_PROTOCOL_ONVIF_DEFAULT},
                                                     {"RTSP", VELTRA_PROTOCOL_RTSP},
-                                                    {"TCP-ipv6", VELTRA_PROTOCOL_TCP_IPV6},
                                                     {"TCP-ipv6", VELTRA_PROTOCOL_TCP_IPV6}};
 
 // Asks a device to search its own network.

@@ -3,9 +3,9 @@
 #include <json/json.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "exchange/text_scanner.h"
-#include "runtime/trace.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -43,7 +43,7 @@ std::string_view StringOrEmpty(const Json::Value& value) {
 }
 
 std::string_view AsCString(const Json::Value& value) {
-  if (!value.isString()) TracePrint("Value::asCString:%s failed!\n", value.toStyledString().c_str());
+  if (!value.isString()) std::printf("Value::asCString:%s failed!\n", value.toStyledString().c_str());
   return StringOrEmpty(value);
 }
 

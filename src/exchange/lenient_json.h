@@ -19,7 +19,7 @@ Json::Value ReadJsonText(std::string_view text);
 
 // A string's text; empty for every other type.
 std::string_view StringOrEmpty(const Json::Value& value);
-// The same, but a value of another type is traced as a fault of the device.
+// The same, but a value of another type is reported on the standard output.
 std::string_view AsCString(const Json::Value& value);
 // A string's text, "true" or "false" for a boolean; empty for every other type.
 std::string_view AsString(const Json::Value& value);

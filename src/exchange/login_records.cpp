@@ -20,8 +20,7 @@ constexpr EnumName kLoginClientTypeTable[] = {{"GUI", LoginClientType::kGui},
 
 constexpr EnumName kDeviceTypeTable[] = {{"DVR", VELTRA_DEVICE_DVR}, {"NVS", VELTRA_DEVICE_NVS},
                                          {"IPC", VELTRA_DEVICE_IPC}, {"HVR", VELTRA_DEVICE_HVR},
-                                         {"MVR", VELTRA_DEVICE_MVR}, {"IVR", VELTRA_DEVICE_IVR},
-                                         {"IVR", VELTRA_DEVICE_IVR}};
+                                         {"MVR", VELTRA_DEVICE_MVR}, {"IVR", VELTRA_DEVICE_IVR}};
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "exchange/name_tables.h"
 
+#include <cstdio>
 #include <string>
 
 #include "exchange/enum_name_table.h"
-#include "runtime/trace.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -447,19 +447,19 @@ int32_t GetAlarmEventId(std::string_view name) { return IdOf(kAlarmEventNameTabl
 
 std::string_view GetDebugKindName(int32_t id) {
   const std::string_view name = NameOf(kDebugKindNameTable, id);
-  if (name == kNoName) TracePrint("Unknown Log Kind:%d\n", id);
+  if (name == kNoName) std::printf("Unknown Log Kind:%d\n", id);
   return name;
 }
 
 int32_t GetDebugKindId(std::string_view name) {
   const int32_t id = IdOf(kDebugKindNameTable, name);
-  if (id == kNoId) TracePrint("Unknown Log Kind:%s\n", std::string(name).c_str());
+  if (id == kNoId) std::printf("Unknown Log Kind:%s\n", std::string(name).c_str());
   return id;
 }
 
 std::string_view GetLogTypeName(int32_t id) {
   const std::string_view name = NameOf(kLogTypeNameTable, id);
-  if (name == kNoName) TracePrint("@@@@@@@@@@@@@@@@@@@@@@@@@@@@unknown logtype:%d\n", id);
+  if (name == kNoName) std::printf("@@@@@@@@@@@@@@@@@@@@@@@@@@@@unknown logtype:%d\n", id);
   return name;
 }
 
@@ -467,7 +467,7 @@ std::string_view GetLogKindName(int32_t id) {
   for (const LogKind& kind : kLogKindNameTable) {
     if (kind.id == id) return kind.name;
   }
-  TracePrint("Unknown Log Kind:%d\n", id);
+  std::printf("Unknown Log Kind:%d\n", id);
   return {};
 }
 
@@ -475,7 +475,7 @@ int32_t GetLogTypeOfKind(std::string_view name) {
   for (const LogKind& kind : kLogKindNameTable) {
     if (kind.name == name) return kind.type;
   }
-  TracePrint("@@@@@@@@@@@@@@@@@@@@@@@@@@@@@Unknown Log Kind:%s\n", std::string(name).c_str());
+  std::printf("@@@@@@@@@@@@@@@@@@@@@@@@@@@@@Unknown Log Kind:%s\n", std::string(name).c_str());
   return kAll;
 }
 

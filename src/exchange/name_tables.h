@@ -83,7 +83,7 @@ int32_t GetSystemInfoId(std::string_view name);
 std::string_view GetAlarmEventName(int32_t id);
 int32_t GetAlarmEventId(std::string_view name);
 
-// A miss among these is also traced.
+// A miss among these is also reported on the standard output.
 std::string_view GetDebugKindName(int32_t id);
 int32_t GetDebugKindId(std::string_view name);
 std::string_view GetLogTypeName(int32_t id);
