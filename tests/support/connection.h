@@ -25,7 +25,8 @@ class Connection {
   virtual void SendBytes(std::string bytes) = 0;
 
   // Asks `source` for more whenever all earlier bytes have left, so a peer that stops reading stops it; with
-  // an `interval`, once per interval on average. Several streams on one connection take turns.
+  // an `interval`, once per interval on average. Several streams on one connection take turns. What one call
+  // gives leaves in one write, so for speed give many packets at once.
   void Stream(Source source, Duration interval = {}) { AddStream(std::move(source), interval); }
   // Streams `data` as the bodies of copies of `header`, each of at most `bodySize` bytes, and then
   // `trailer` as it is. (What Send is given meanwhile goes out between two packets, not after the last.)
