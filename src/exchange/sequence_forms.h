@@ -23,6 +23,16 @@ struct DefaultForm {
   }
 };
 
+// In a call through a function pointer g++ 12 lets an array decay before it looks for a conversion to a span.
+template <typename Form, typename Element>
+void ApplyForm(Form& form, CFieldExchanger json, Element& element) {
+  if constexpr (std::is_pointer_v<Form> && std::is_same_v<std::remove_extent_t<Element>, char>) {
+    form(json, std::span<char>(element));
+  } else {
+    form(json, element);
+  }
+}
+
 // A count from a device or a caller, limited to 0..capacity.
 template <std::integral Count>
 constexpr size_t BoundedCount(Count count, size_t capacity) {
@@ -46,13 +56,13 @@ inline void ExchangeCount(CFieldExchanger json, int32_t& count, size_t capacity)
 // Every element of an array or span; those that the JSON lacks are read as missing members.
 template <typename Elements, typename Form = DefaultForm>
 void ExchangeFixedArray(CFieldExchanger json, Elements&& elements, Form form = {}) {
-  for (size_t i = 0; i < std::size(elements); ++i) form(json[i], elements[i]);
+  for (size_t i = 0; i < std::size(elements); ++i) ApplyForm(form, json[i], elements[i]);
 }
 
 // A field that keeps its value when the JSON lacks it or holds null.
 template <typename Field, typename Form = DefaultForm>
 void ExchangeIfPresent(CFieldExchanger json, Field& field, Form form = {}) {
-  if (json.Writing() || json.IsPresent()) form(json, field);
+  if (json.Writing() || json.IsPresent()) ApplyForm(form, json, field);
 }
 
 // As ExchangeFixedArray, but elements that the JSON lacks or holds as null are left untouched.
