@@ -26,6 +26,10 @@ uint32_t SystemLocaleId() noexcept;
 // The calendar fields of a moment in the local time zone; none when the system cannot express it.
 std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept;
 
+// Whether a listening socket needs address reuse to take a port that was just given up. On Windows it does
+// not, and with it would take the port from another program.
+bool ListenerNeedsAddressReuse() noexcept;
+
 // While one of these lives, sleeps and timed waits are accurate to about 1 ms.
 class FineTimerResolution {
  public:

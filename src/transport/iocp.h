@@ -10,8 +10,9 @@ namespace TQ_QUARVEL {
 // counted.
 int32_t IocpStartup();
 
-// Closes every socket that is still open, without reporting it, and ends the threads. A callback running on
-// another thread is given two seconds to return. Socket objects may outlive this call. Returns kSocketOk.
+// Closes every socket that is still open, without reporting it, and joins the threads; so it waits for a
+// callback that runs on another thread, while the caller's own is retired. Socket objects may outlive this
+// call. Returns kSocketOk.
 int32_t IocpCleanup();
 
 // Whether this thread is inside a packet or disconnect callback. No other packet is delivered until it

@@ -8,13 +8,13 @@
 // way may still run after they return: a callback must own, or hold weakly, what it touches.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "runtime/bytes.h"
+#include "runtime/clock.h"
 #include "transport/endpoint.h"
 #include "transport/packet.h"
 
@@ -48,9 +48,9 @@ class ISocketInterface {
 
   // kSocketOk, kSocketAlreadyOpen, or a failure below 1. For a P2P-carried socket the remote address is the
   // device's UUID and `p2pType`, unless null, receives how the device was reached.
-  virtual int32_t Connect(const Endpoint& local, const Endpoint& remote, std::chrono::milliseconds timeout,
+  virtual int32_t Connect(const Endpoint& local, const Endpoint& remote, Milliseconds timeout,
                           int32_t* p2pType) = 0;
-  int32_t ConnectTo(const Endpoint& remote, std::chrono::milliseconds timeout) {
+  int32_t ConnectTo(const Endpoint& remote, Milliseconds timeout) {
     return Connect({}, remote, timeout, nullptr);
   }
 
@@ -70,15 +70,14 @@ class ISocketInterface {
 
   // The login reply of this connection, whole as it came: a packet with fewer than 200 body bytes or, on a
   // relay socket, a relay message of 16 to 219 bytes. Waits for it at most `wait`, and not beyond a loss.
-  virtual std::optional<Bytes> GetLoginReply(std::chrono::milliseconds wait) = 0;
+  virtual std::optional<Bytes> GetLoginReply(Milliseconds wait) = 0;
 
   virtual void SetSocketKind(SocketKind kind) = 0;
   virtual SocketKind GetSocketKind() const = 0;
 
   // Keeps a copy of the packet and sends it at the next heartbeat and then every `interval`. `timeout`
   // becomes the longest silence, once something was received, that is not a loss. An empty packet is refused.
-  virtual int32_t SetKeepAlivePacket(ByteView packet, std::chrono::milliseconds interval,
-                                     std::chrono::milliseconds timeout) = 0;
+  virtual int32_t SetKeepAlivePacket(ByteView packet, Milliseconds interval, Milliseconds timeout) = 0;
   // On by default.
   virtual int32_t SetTimeoutCheck(bool on) = 0;
   // Off by default and after Close. A TCP socket then connects again by itself after a loss.

@@ -44,6 +44,8 @@ void WriteDebuggerOutput(const std::string& text) {
 
 uint32_t SystemLocaleId() noexcept { return kLocaleUsEnglish; }
 
+bool ListenerNeedsAddressReuse() noexcept { return true; }
+
 std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept {
   std::tm fields{};
   if (!localtime_r(&moment, &fields)) return std::nullopt;

@@ -33,6 +33,8 @@ void WriteDebuggerOutput(const std::string& text) { OutputDebugStringA(text.c_st
 
 uint32_t SystemLocaleId() noexcept { return GetSystemDefaultLCID(); }
 
+bool ListenerNeedsAddressReuse() noexcept { return false; }
+
 std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept {
   std::tm fields{};
   if (localtime_s(&fields, &moment) != 0) return std::nullopt;

@@ -1,0 +1,41 @@
+#include "transport/completion_port.h"
+
+#include <asio/executor_work_guard.hpp>
+#include <utility>
+
+#include "runtime/os_thread.h"
+
+namespace TQ_QUARVEL {
+
+void CompletionPort::Work() {
+  const auto idleIsFine = asio::make_work_guard(context_);
+  while (!context_.stopped()) RunGuarded([this] { context_.run(); });
+}
+
+void CompletionPort::Stop() {
+  std::unique_lock lock(mutex_);
+  stopped_ = true;
+  const auto handles = std::exchange(handles_, {});
+  lock.unlock();
+  for (const auto& [key, weak] : handles) {
+    if (const auto handle = weak.lock()) handle->Close();
+  }
+  context_.stop();
+}
+
+bool CompletionPort::Register(CPerHandleData& handle) {
+  std::lock_guard lock(mutex_);
+  if (!stopped_) handles_.emplace(&handle, handle.weak_from_this());
+  return !stopped_;
+}
+
+void CompletionPort::Unregister(const CPerHandleData& handle) {
+  std::lock_guard lock(mutex_);
+  handles_.erase(&handle);
+}
+
+CPerHandleData::~CPerHandleData() { port_->Unregister(*this); }
+
+bool CPerHandleData::IocpRegister() { return port_->Register(*this); }
+
+}  // namespace TQ_QUARVEL

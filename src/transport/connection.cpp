@@ -1,0 +1,140 @@
+#include "transport/connection.h"
+
+#include <utility>
+
+namespace TQ_QUARVEL {
+
+void Connection::SetListener(std::shared_ptr<ITPListener> listener) {
+  std::lock_guard lock(mutex_);
+  listener_ = std::move(listener);
+  onRoom_ = Weakly(&Connection::OnRoom);
+}
+
+void Connection::Start() {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::kOpening && StartOpen()) BeginReceiving();
+}
+
+Connection::State Connection::GetState() const {
+  std::lock_guard lock(mutex_);
+  return state_;
+}
+
+bool Connection::WaitOpened(Milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  stateChanged_.wait_for(lock, timeout, [this] { return state_ != State::kOpening; });
+  return opened_;
+}
+
+bool Connection::IsSpent() const {
+  std::lock_guard lock(mutex_);
+  return state_ == State::kEnded && !listener_->IsBehind();
+}
+
+int32_t Connection::Send(ByteView bytes) {
+  if (bytes.empty()) return kSocketFailed;
+  std::lock_guard lock(mutex_);
+  if (state_ != State::kOpen || sendFailed_) return kSocketNotConnected;
+  if (sendQueue_.Full()) return kSocketQueueFull;
+  if (!sendQueue_.Empty()) {
+    sendQueue_.Push(bytes);
+    return kSocketOk;
+  }
+  const Transfer written = TryWrite(bytes);
+  if (written.failed) {
+    OnSendFailed();
+    return kSocketFailed;
+  }
+  if (written.count < bytes.size()) {
+    sendQueue_.Push(bytes.subspan(written.count));
+    StartWrite(sendQueue_.FrontBuffer(), sendQueue_.Front());
+  }
+  return kSocketOk;
+}
+
+Clock::duration Connection::Silence(Clock::time_point now) {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::kOpen || !lastReceive_) return {};
+  if (listener_->IsBehind()) lastReceive_ = now;
+  return now - *lastReceive_;
+}
+
+void Connection::Lose() {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::kOpen) return;
+  End();
+  listener_->OnDisconnect();
+}
+
+void Connection::Close() {
+  std::unique_lock lock(mutex_);
+  End();
+  const std::shared_ptr<ITPListener> listener = listener_;
+  lock.unlock();
+  if (listener) listener->OnClose();
+}
+
+void Connection::OnOpened(bool success) {
+  if (!success) return Close();
+  std::lock_guard lock(mutex_);
+  if (state_ == State::kOpening) BeginReceiving();
+}
+
+void Connection::BeginReceiving() {
+  state_ = State::kOpen;
+  opened_ = true;
+  StartWaitReadable();
+  stateChanged_.notify_all();
+}
+
+// Waiting for readiness and then reading, rather than posting a receive, lends the system no buffer. So the
+// listener is free to reuse or drop its buffer between two reads.
+void Connection::OnReadable() {
+  std::unique_lock lock(mutex_);
+  if (state_ != State::kOpen) return;
+  const MutableByteView room = listener_->ReserveRoom(onRoom_);
+  if (room.empty()) return;
+
+  const Transfer read = TryRead(room);
+  if (read.failed) {
+    lock.unlock();
+    return Lose();
+  }
+  StartWaitReadable();
+  if (read.count == 0) return;
+  listener_->OnData(read.count);
+  lastReceive_ = Clock::now();
+  lock.unlock();
+  listener_->OnProcess();
+}
+
+void Connection::OnWritten(Transfer written) {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::kOpen) return;
+  if (written.failed) return OnSendFailed();
+  sendQueue_.Advance(written.count);
+  if (!sendQueue_.Empty()) StartWrite(sendQueue_.FrontBuffer(), sendQueue_.Front());
+}
+
+void Connection::OnRoom() {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::kOpen) return;
+  lastReceive_ = Clock::now();
+  StartWaitReadable();
+}
+
+// The receiving side reports the loss, after what the peer still sent.
+void Connection::OnSendFailed() {
+  sendFailed_ = true;
+  sendQueue_.Clear();
+  ShutDownSocket();
+}
+
+void Connection::End() {
+  state_ = State::kEnded;
+  sendQueue_.Clear();
+  CloseSocket();
+  stateChanged_.notify_all();
+}
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,86 @@
+// One life of a TCP or UDP socket: receiving into its listener, sending through its queue, and its end. The
+// system calls are left to a subclass. Private to this layer; any thread.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "runtime/bytes.h"
+#include "runtime/clock.h"
+#include "transport/endpoint.h"
+#include "transport/handle_data.h"
+#include "transport/send_queue.h"
+#include "transport/tp_listener.h"
+
+namespace TQ_QUARVEL {
+
+class Connection : public CPerHandleData {
+ public:
+  enum class State { kOpening, kOpen, kEnded };
+
+  using CPerHandleData::CPerHandleData;
+
+  // Once, before Start.
+  void SetListener(std::shared_ptr<ITPListener> listener);
+
+  // Connects, where that is still to do, and then receives.
+  void Start();
+
+  State GetState() const;
+  // True when it opened, even if it has ended since.
+  bool WaitOpened(Milliseconds timeout);
+  // Ended, and the listener has passed on all there was.
+  bool IsSpent() const;
+
+  // Writes on this thread what the system takes at once, and queues the rest.
+  int32_t Send(ByteView bytes);
+
+  // How long the peer has been silent. Zero if it never spoke, or while we are the ones who are behind.
+  Clock::duration Silence(Clock::time_point now);
+
+  // Ends it as a loss.
+  void Lose();
+  void Close() final;
+
+ protected:
+  struct Transfer {
+    size_t count = 0;
+    bool failed = false;
+  };
+
+  // What the subclass's operations end in.
+  void OnOpened(bool success);
+  void OnReadable();
+  void OnWritten(Transfer written);
+
+ private:
+  // Called under the lock, as sockets are not thread-safe. None of them blocks.
+  virtual bool StartOpen() { return true; }  // true when it is open at once
+  virtual void StartWaitReadable() = 0;
+  virtual void StartWrite(CTPAutoBuffer::Ref buffer, ByteView bytes) = 0;
+  virtual Transfer TryRead(MutableByteView room) = 0;
+  virtual Transfer TryWrite(ByteView bytes) = 0;
+  virtual void ShutDownSocket() = 0;
+  virtual void CloseSocket() = 0;
+
+  void BeginReceiving();
+  void OnRoom();
+  void OnSendFailed();
+  void End();
+
+  mutable std::mutex mutex_;
+  std::condition_variable stateChanged_;
+  State state_ = State::kOpening;
+  bool opened_ = false;
+  bool sendFailed_ = false;
+  std::shared_ptr<ITPListener> listener_;
+  std::function<void()> onRoom_;
+  SendQueue sendQueue_;
+  std::optional<Clock::time_point> lastReceive_;
+};
+
+}  // namespace TQ_QUARVEL

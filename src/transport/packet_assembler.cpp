@@ -1,0 +1,86 @@
+#include "transport/packet_assembler.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace TQ_QUARVEL {
+namespace {
+
+static_assert(PacketAssembler::kFrameLimit + PacketAssembler::kLeastRoom <= PacketAssembler::kCapacity,
+              "an incomplete frame must leave room for its rest");
+
+// What the headers at the start of a frame say.
+struct Announcement {
+  Frame::Form form;
+  uint64_t size;
+  bool credible;  // the size comes from what looks like a header
+};
+
+size_t PacketOffset(Frame::Form form) { return form == Frame::Form::kRelayed ? RelayPrefix::kSize : 0; }
+
+// None while the headers are incomplete.
+std::optional<Announcement> ReadAnnouncement(ByteView bytes, bool relay) {
+  auto form = Frame::Form::kPlain;
+  if (relay && bytes.size() >= RelayHeader::kSize && AsText(bytes).front() == RelayHeader::kTag.front()) {
+    const RelayHeader header = RelayHeader::Parse(bytes);
+    if (header.type != RelayHeader::Type::kSession || header.payloadLength != 0) {
+      return Announcement{Frame::Form::kRelayMessage, RelayHeader::kSize + header.payloadLength, true};
+    }
+    form = Frame::Form::kRelayed;
+  }
+  const uint64_t bodyOffset = PacketOffset(form) + PacketHeader::kSize;
+  if (bytes.size() < bodyOffset) return std::nullopt;
+  const PacketHeader header = PacketHeader::Parse(bytes.subspan(PacketOffset(form)));
+  return Announcement{form, bodyOffset + header.bodyLength, header.headFlag == PacketHeader::kHeadFlag};
+}
+
+}  // namespace
+
+std::optional<Packet> Frame::AsPacket() const {
+  if (form == Form::kRelayMessage) return std::nullopt;
+  const ByteView packet = bytes.subspan(PacketOffset(form));
+  const PacketHeader header = PacketHeader::Parse(packet);
+  if (header.headFlag != PacketHeader::kHeadFlag) return std::nullopt;
+  return Packet{header, packet.subspan(PacketHeader::kSize)};
+}
+
+MutableByteView PacketAssembler::Reserve() {
+  // Only an incomplete frame is ever moved: nobody has borrowed it, and no byte is moved twice.
+  if (!Peek() && read_ > 0) {
+    std::memmove(storage_.get(), storage_.get() + read_, write_ - read_);
+    write_ -= read_;
+    read_ = 0;
+  }
+  if (kCapacity - write_ < kLeastRoom) return {};
+  return {storage_.get() + write_, kCapacity - write_};
+}
+
+const std::optional<Frame>& PacketAssembler::Peek() {
+  while (!first_) {
+    Skip();
+    const std::optional<Announcement> next = ReadAnnouncement(Unread(), relay_);
+    if (!next) break;
+    if (next->size >= kFrameLimit) {
+      // After noise the best guess for the next header is the start of the next receive.
+      toSkip_ = next->credible ? next->size : Unread().size();
+    } else if (next->size <= Unread().size()) {
+      first_ = Frame{next->form, Unread().first(next->size)};
+    } else {
+      break;
+    }
+  }
+  return first_;
+}
+
+void PacketAssembler::Pop() {
+  if (first_) read_ += first_->bytes.size();
+  first_.reset();
+}
+
+void PacketAssembler::Skip() {
+  const uint64_t count = std::min<uint64_t>(toSkip_, Unread().size());
+  read_ += count;
+  toSkip_ -= count;
+}
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,56 @@
+// Cuts a byte stream into frames, in place: bytes are received straight into its buffer and lent from there.
+// It owns no socket and no lock. The buffer is touched only as far as it is used, so an idle one is cheap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "runtime/bytes.h"
+#include "transport/packet.h"
+
+namespace TQ_QUARVEL {
+
+// One unit of the stream.
+struct Frame {
+  enum class Form { kPlain, kRelayed, kRelayMessage };
+
+  Form form = Form::kPlain;
+  ByteView bytes;
+
+  // None for a relay's own message and for a header without the head flag.
+  std::optional<Packet> AsPacket() const;
+};
+
+class PacketAssembler {
+ public:
+  static constexpr size_t kCapacity = 1'075'200;
+  static constexpr size_t kFrameLimit = 786'432;  // a frame of this size or more is never delivered
+  static constexpr size_t kLeastRoom = 65'536;    // any datagram fits
+
+  // Whether frames that begin like the relay's tag have a relay header.
+  void SetRelay(bool relay) { relay_ = relay; }
+
+  // Where the next bytes go: at least kLeastRoom of them, or none until every complete frame has been popped.
+  // Peek and Pop may be called while the room is being filled.
+  MutableByteView Reserve();
+  void Commit(size_t count) { write_ += count; }
+
+  // The first complete frame. Its bytes stay where they are until Pop.
+  const std::optional<Frame>& Peek();
+  void Pop();
+
+ private:
+  ByteView Unread() const { return {storage_.get() + read_, write_ - read_}; }
+  void Skip();
+
+  std::unique_ptr<uint8_t[]> storage_ = std::make_unique_for_overwrite<uint8_t[]>(kCapacity);
+  size_t read_ = 0;
+  size_t write_ = 0;
+  uint64_t toSkip_ = 0;  // what is still to come of an oversized packet
+  std::optional<Frame> first_;
+  bool relay_ = false;
+};
+
+}  // namespace TQ_QUARVEL

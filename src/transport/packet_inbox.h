@@ -1,0 +1,68 @@
+// The received bytes of one connection on their way to its socket's callbacks: it cuts them into frames,
+// waits for its turn in the ready queue and hands them to a sink, and the loss after them. One thread at a
+// time fills it; the rest is for any thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "transport/packet_assembler.h"
+#include "transport/ready_queue.h"
+#include "transport/tp_listener.h"
+
+namespace TQ_QUARVEL {
+
+// Called with no lock of the inbox held.
+class PacketSink {
+ public:
+  virtual ~PacketSink() = default;
+
+  // In the inbox's turn. False means not now: the same is offered again.
+  virtual bool OnFrame(uint32_t connId, const Frame& frame) = 0;
+  virtual bool OnLoss(uint32_t connId) = 0;
+
+  // On the thread that closes the connection, perhaps more than once.
+  virtual void OnClosed(uint32_t connId) = 0;
+};
+
+class PacketInbox final : public ITPListener,
+                          public ReadyQueue::Item,
+                          public std::enable_shared_from_this<PacketInbox> {
+ public:
+  PacketInbox(std::weak_ptr<PacketSink> sink, uint32_t connId) : sink_(std::move(sink)), connId_(connId) {}
+
+  void SetRelay(bool relay);
+
+  // For a source that has the bytes already. Returns how many were taken, for the processing thread to
+  // deliver; if not all, `onRoom` (unless empty) is called once there is room again.
+  size_t Append(ByteView bytes, const std::function<void()>& onRoom = {});
+
+  // Offers what the sink refused again.
+  void Resume();
+
+  MutableByteView ReserveRoom(const std::function<void()>& onRoom) override;
+  void OnData(size_t count) override;
+  bool IsBehind() override;
+  void OnProcess() override;
+  void OnDisconnect() override;
+  void OnClose() override;
+
+ private:
+  enum class State { kOpen, kLost, kFinished };
+
+  Outcome TakeTurn() noexcept override;
+  Outcome OnDrained(std::unique_lock<std::mutex>& lock);
+  template <typename Call>
+  bool Offer(Call call);
+
+  const std::weak_ptr<PacketSink> sink_;
+  const uint32_t connId_;
+  std::mutex mutex_;
+  PacketAssembler assembler_;
+  std::function<void()> onRoom_;  // set while the source is held back
+  State state_ = State::kOpen;
+};
+
+}  // namespace TQ_QUARVEL

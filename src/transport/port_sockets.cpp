@@ -1,0 +1,269 @@
+#include "transport/port_sockets.h"
+
+#include <asio/ip/multicast.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
+#include <asio/steady_timer.hpp>
+#include <system_error>
+#include <utility>
+
+#include "platform/system.h"
+#include "transport/asio_endpoint.h"
+#include "transport/completion_port.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+using asio::ip::tcp;
+using asio::ip::udp;
+
+constexpr int kReceiveBufferSize = 102'400;
+constexpr int kSendBufferSize = 65'536;
+constexpr int kUdpPortTries = 10'000;
+constexpr char kIpv6SearchGroup[] = "ff12::1";
+constexpr Milliseconds kAcceptRetryInterval{100};
+
+bool WouldBlock(std::error_code error) {
+  return error == asio::error::would_block || error == asio::error::try_again ||
+         error == asio::error::interrupted;
+}
+
+// Builds a socket on the running port. Its constructor throws where the system refuses.
+template <typename Handle, typename... Arguments>
+std::shared_ptr<Handle> Create(const std::shared_ptr<CompletionPort>& port, Arguments&&... arguments) {
+  if (!port) return nullptr;
+  try {
+    auto handle = std::make_shared<Handle>(port, std::forward<Arguments>(arguments)...);
+    return handle->IocpRegister() ? handle : nullptr;
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
+}
+
+template <typename Socket>
+class SocketConnection : public Connection {
+ protected:
+  SocketConnection(const std::shared_ptr<CompletionPort>& port, Socket socket)
+      : Connection(port), socket_(std::move(socket)) {
+    socket_.non_blocking(true);
+    std::error_code ignored;
+    socket_.set_option(asio::socket_base::receive_buffer_size(kReceiveBufferSize), ignored);
+    socket_.set_option(asio::socket_base::send_buffer_size(kSendBufferSize), ignored);
+  }
+
+  Socket socket_;
+
+ private:
+  // An error shows in the read that follows.
+  void StartWaitReadable() final {
+    socket_.async_wait(Socket::wait_read,
+                       [readable = Weakly(&SocketConnection::OnReadable)](std::error_code) { readable(); });
+  }
+
+  void ShutDownSocket() final {
+    std::error_code ignored;
+    socket_.shutdown(Socket::shutdown_both, ignored);
+  }
+
+  void CloseSocket() final {
+    ShutDownSocket();
+    std::error_code ignored;
+    socket_.close(ignored);
+  }
+};
+
+// A TCP socket that is connected already.
+class TcpConnection : public SocketConnection<tcp::socket> {
+ public:
+  TcpConnection(const std::shared_ptr<CompletionPort>& port, tcp::socket socket)
+      : SocketConnection(port, std::move(socket)) {
+    // Packets are written whole, so waiting to fill a segment would only delay a second request.
+    std::error_code ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
+  }
+
+ private:
+  static Transfer Outcome(std::error_code error, size_t count) {
+    return {count, error && !WouldBlock(error)};
+  }
+
+  Transfer TryRead(MutableByteView room) final {
+    std::error_code error;
+    const size_t count = socket_.read_some(asio::buffer(room.data(), room.size()), error);
+    return Outcome(error, count);
+  }
+
+  Transfer TryWrite(ByteView bytes) final {
+    std::error_code error;
+    const size_t count = socket_.write_some(asio::buffer(bytes.data(), bytes.size()), error);
+    return Outcome(error, count);
+  }
+
+  void StartWrite(CTPAutoBuffer::Ref buffer, ByteView bytes) final {
+    socket_.async_write_some(asio::buffer(bytes.data(), bytes.size()),
+                             [written = Weakly(&TcpConnection::OnWritten), buffer](
+                                 std::error_code error, size_t count) { written(Outcome(error, count)); });
+  }
+};
+
+class OutgoingTcpConnection final : public TcpConnection {
+ public:
+  OutgoingTcpConnection(const std::shared_ptr<CompletionPort>& port, const tcp::endpoint& local,
+                        const tcp::endpoint& remote)
+      : TcpConnection(port, tcp::socket(port->Context(), remote.protocol())), remote_(remote) {
+    if (!local.address().is_unspecified()) {
+      socket_.bind(local);
+    } else if (local.port() != 0) {
+      socket_.bind({remote.protocol(), local.port()});
+    }
+  }
+
+ private:
+  bool StartOpen() override {
+    socket_.async_connect(remote_, [opened = Weakly(&OutgoingTcpConnection::OnOpened)](
+                                       std::error_code error) { opened(!error); });
+    return false;
+  }
+
+  const tcp::endpoint remote_;
+};
+
+class UdpConnection final : public SocketConnection<udp::socket> {
+ public:
+  UdpConnection(const std::shared_ptr<CompletionPort>& port, const udp::endpoint& local,
+                const udp::endpoint& remote)
+      : SocketConnection(port, udp::socket(port->Context(), IsSearch(local) ? udp::v6() : udp::v4())),
+        remote_(remote) {
+    if (IsSearch(local)) {
+      JoinSearchGroup();
+    } else if (local.port() != 0 || !local.address().is_unspecified()) {
+      socket_.bind(local);
+    } else {
+      BindNextFreePort();
+    }
+  }
+
+ private:
+  static bool IsSearch(const udp::endpoint& local) { return local.port() == kIpv6SearchPort; }
+
+  void JoinSearchGroup() {
+    remote_.address(*ParseAddress(kIpv6SearchGroup));
+    socket_.set_option(udp::socket::reuse_address(true));
+    socket_.bind({udp::v6(), kIpv6SearchPort});
+    socket_.set_option(asio::ip::multicast::join_group(remote_.address()));
+  }
+
+  void BindNextFreePort() {
+    std::error_code error;
+    for (int tries = 0; tries < kUdpPortTries; ++tries) {
+      socket_.bind({udp::v4(), IocpNextPort()}, error);
+      if (!error) return;
+    }
+    throw std::system_error(error);
+  }
+
+  bool Hears(const asio::ip::address& source) const {
+    const asio::ip::address peer = remote_.address();
+    return source == peer || peer.is_unspecified() || peer.is_multicast();
+  }
+
+  Transfer TryRead(MutableByteView room) override {
+    udp::endpoint source;
+    std::error_code error;
+    const size_t count = socket_.receive_from(asio::buffer(room.data(), room.size()), source, 0, error);
+    return {.count = !error && Hears(source.address()) ? count : 0};
+  }
+
+  // A datagram that cannot be sent is dropped, as the network might have done.
+  Transfer TryWrite(ByteView bytes) override {
+    std::error_code error;
+    socket_.send_to(asio::buffer(bytes.data(), bytes.size()), remote_, 0, error);
+    return {.count = WouldBlock(error) ? 0 : bytes.size()};
+  }
+
+  void StartWrite(CTPAutoBuffer::Ref buffer, ByteView bytes) override {
+    socket_.async_send_to(asio::buffer(bytes.data(), bytes.size()), remote_,
+                          [written = Weakly(&UdpConnection::OnWritten), buffer, bytes](
+                              std::error_code, size_t) { written({.count = bytes.size()}); });
+  }
+
+  udp::endpoint remote_;
+};
+
+class TcpAcceptor final : public CPerHandleData {
+ public:
+  TcpAcceptor(const std::shared_ptr<CompletionPort>& port, const tcp::endpoint& local, AcceptHandler onAccept)
+      : CPerHandleData(port),
+        acceptor_(port->Context(), local, ListenerNeedsAddressReuse()),
+        boundPort_(acceptor_.local_endpoint().port()),
+        onAccept_(std::move(onAccept)) {}
+
+  uint16_t BoundPort() const { return boundPort_; }
+
+  void StartAccept() {
+    std::lock_guard lock(mutex_);
+    if (acceptor_.is_open()) acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
+  }
+
+  void Close() override {
+    std::lock_guard lock(mutex_);
+    std::error_code ignored;
+    acceptor_.close(ignored);
+  }
+
+ private:
+  void OnAccepted(std::error_code error, tcp::socket socket) {
+    if (error) return RetryLater();
+    StartAccept();
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
+      // A peer that is gone already has no address any more, but what it sent may still be read.
+      onAccept_(std::move(connection),
+                error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
+    }
+  }
+
+  // Out of descriptors, most likely. Trying again at once would spin.
+  void RetryLater() {
+    std::lock_guard lock(mutex_);
+    if (!acceptor_.is_open()) return;
+    retry_.emplace(acceptor_.get_executor(), kAcceptRetryInterval);
+    retry_->async_wait([accept = Weakly(&TcpAcceptor::StartAccept)](std::error_code) { accept(); });
+  }
+
+  std::mutex mutex_;
+  tcp::acceptor acceptor_;
+  std::optional<asio::steady_timer> retry_;  // made only when needed: a timer costs Windows a thread
+  const uint16_t boundPort_;
+  const AcceptHandler onAccept_;
+};
+
+template <typename Protocol, typename Made>
+std::shared_ptr<Connection> CreateConnection(const Endpoint& local, const Endpoint& remote) {
+  const auto from = ParseEndpoint<Protocol>(local);
+  const auto to = ParseEndpoint<Protocol>(remote);
+  return from && to ? Create<Made>(CompletionPort::Current(), *from, *to) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> CreateTcpConnection(const Endpoint& local, const Endpoint& remote) {
+  return remote.address.empty() ? nullptr : CreateConnection<tcp, OutgoingTcpConnection>(local, remote);
+}
+
+std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const Endpoint& remote) {
+  return CreateConnection<udp, UdpConnection>(local, remote);
+}
+
+std::shared_ptr<CPerHandleData> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+                                                  uint16_t& boundPort) {
+  const auto endpoint = ParseEndpoint<tcp>(local);
+  if (!endpoint) return nullptr;
+  auto acceptor = Create<TcpAcceptor>(CompletionPort::Current(), *endpoint, std::move(onAccept));
+  if (!acceptor) return nullptr;
+  boundPort = acceptor->BoundPort();
+  acceptor->StartAccept();
+  return acceptor;
+}
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,29 @@
+// Makes the sockets of the completion port. Each function gives null when the system refuses or the transport
+// is stopped. Private to this layer; any thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "transport/connection.h"
+#include "transport/endpoint.h"
+
+namespace TQ_QUARVEL {
+
+// A UDP socket with this local port is the IPv6 search socket: it sends to the search group and hears anyone.
+inline constexpr uint16_t kIpv6SearchPort = 34570;
+
+// Bound, and connecting once it is started.
+std::shared_ptr<Connection> CreateTcpConnection(const Endpoint& local, const Endpoint& remote);
+
+// Hears only the remote address, if one is given. No failure ends it.
+std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const Endpoint& remote);
+
+// Called on a worker thread with a connection that is not started yet.
+using AcceptHandler = std::function<void(std::shared_ptr<Connection> connection, const Endpoint& peer)>;
+
+// Accepts until it is closed. `boundPort` receives the local port.
+std::shared_ptr<CPerHandleData> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+                                                  uint16_t& boundPort);
+
+}  // namespace TQ_QUARVEL

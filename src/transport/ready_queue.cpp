@@ -1,0 +1,106 @@
+#include "transport/ready_queue.h"
+
+#include <utility>
+
+#include "runtime/immortal.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+thread_local bool inTurn = false;
+
+}  // namespace
+
+ReadyQueue& ReadyQueue::Instance() {
+  static Immortal<ReadyQueue> queue;
+  return *queue;
+}
+
+bool ReadyQueue::InTurn() { return inTurn; }
+
+uint64_t ReadyQueue::Start() {
+  std::lock_guard lock(mutex_);
+  open_ = true;
+  return ++run_;
+}
+
+void ReadyQueue::Serve(uint64_t run) {
+  std::unique_lock lock(mutex_);
+  while (open_ && run_ == run) {
+    if (!held_.empty() && Clock::now() >= retryAt_) ReleaseHeld();
+    if (!busy_ && !ready_.empty()) {
+      RunFirst(lock);
+    } else if (held_.empty()) {
+      changed_.wait(lock);
+    } else {
+      changed_.wait_until(lock, Clock::time_point(retryAt_));
+    }
+  }
+}
+
+void ReadyQueue::Stop() {
+  std::lock_guard lock(mutex_);
+  ReleaseHeld();
+  for (const auto& item : ready_) item->ready_ = false;
+  ready_.clear();
+  open_ = false;
+  changed_.notify_all();
+}
+
+void ReadyQueue::Wake(std::shared_ptr<Item> item) {
+  std::lock_guard lock(mutex_);
+  Enqueue(std::move(item));
+  if (!busy_) changed_.notify_all();
+}
+
+void ReadyQueue::RunOrWake(std::shared_ptr<Item> item) {
+  std::unique_lock lock(mutex_);
+  // Otherwise whoever is busy, or was woken for those ahead, gets to this item too.
+  const bool first = open_ && !busy_ && ready_.empty();
+  Enqueue(std::move(item));
+  if (first) RunFirst(lock);
+}
+
+void ReadyQueue::Enqueue(std::shared_ptr<Item> item) {
+  if (!open_ || item->ready_) return;
+  ready_.push_back(std::move(item));
+  ready_.back()->ready_ = true;
+}
+
+void ReadyQueue::Hold(std::shared_ptr<Item> item) {
+  if (!open_ || item->held_) return;
+  if (held_.empty()) {
+    retryAt_ = Clock::now() + kRetryInterval;
+    changed_.notify_all();
+  }
+  held_.push_back(std::move(item));
+  held_.back()->held_ = true;
+}
+
+void ReadyQueue::ReleaseHeld() {
+  for (auto& item : std::exchange(held_, {})) {
+    item->held_ = false;
+    Enqueue(std::move(item));
+  }
+}
+
+void ReadyQueue::RunFirst(std::unique_lock<std::mutex>& lock) {
+  std::shared_ptr<Item> item = std::move(ready_.front());
+  ready_.pop_front();
+  item->ready_ = false;
+
+  busy_ = inTurn = true;
+  lock.unlock();
+  const Item::Outcome outcome = item->TakeTurn();
+  lock.lock();
+  busy_ = inTurn = false;
+
+  if (outcome == Item::Outcome::kMore) {
+    Enqueue(std::move(item));
+  } else if (outcome == Item::Outcome::kHeld) {
+    Hold(std::move(item));
+  }
+  if (!ready_.empty()) changed_.notify_all();
+}
+
+}  // namespace TQ_QUARVEL

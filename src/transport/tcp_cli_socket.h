@@ -1,0 +1,42 @@
+// The socket of a direct or relayed TCP connection to a device. Threads as for ISocketInterface.
+#pragma once
+
+#include "transport/session_socket.h"
+#include "transport/tp_clients.h"
+
+namespace TQ_QUARVEL {
+
+class CTcpCliSocket final : public SessionSocket {
+ public:
+  CTcpCliSocket() : SessionSocket(Framing::kByKind), client_([this] { return NewInbox(); }) {}
+
+  int32_t Connect(const Endpoint& local, const Endpoint& remote, Milliseconds timeout,
+                  int32_t* /*p2pType*/) override {
+    return client_.ConnectFrom(local, remote, timeout);
+  }
+
+  void Close() override { client_.Close(); }
+
+  int32_t Send(ByteView packet) override { return client_.Send(packet); }
+
+  int32_t SetKeepAlivePacket(ByteView packet, Milliseconds interval, Milliseconds timeout) override {
+    return client_.SetKeepAlive(packet, interval, timeout);
+  }
+
+  int32_t SetTimeoutCheck(bool on) override {
+    client_.SetTimeoutCheck(on);
+    return kSocketOk;
+  }
+
+  int32_t SetReconnect(bool on) override {
+    client_.SetReconnect(on);
+    return kSocketOk;
+  }
+
+  void HeartbeatTick() override { client_.CheckTimeout(); }
+
+ private:
+  TPTCPClient client_;
+};
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,97 @@
+#include "transport/tcp_svr_socket.h"
+
+#include <utility>
+
+namespace TQ_QUARVEL {
+
+void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
+  auto callback = onPacket ? std::make_shared<const ServerPacketCallback>(std::move(onPacket)) : nullptr;
+  std::lock_guard lock(mutex_);
+  onPacket_.swap(callback);
+}
+
+int32_t CTcpSvrSocket::Listen(const Endpoint& local) {
+  return server_->Listen(local, [weak = weak_from_this()](uint32_t connId, const Endpoint& peer) {
+    const auto self = weak.lock();
+    return self ? self->OnAccept(connId, peer) : nullptr;
+  });
+}
+
+std::string CTcpSvrSocket::PeerAddress(uint32_t connId) const {
+  std::lock_guard lock(mutex_);
+  const auto found = clients_.find(connId);
+  return found == clients_.end() ? std::string() : found->second.peerAddress;
+}
+
+bool CTcpSvrSocket::BindConnection(const std::shared_ptr<CconnectSocket>& socket, uint32_t connId) {
+  std::unique_lock lock(mutex_);
+  const auto found = clients_.find(connId);
+  if (found == clients_.end() || found->second.bound) return false;
+  Client& client = found->second;
+  client.bound = true;
+  client.socket = socket;
+  const CconnectSocket::Binding before = socket->Attach({weak_from_this(), connId}, client.inbox);
+  lock.unlock();
+  if (const auto owner = before.owner.lock()) owner->CloseClient(before.connId);
+  return true;
+}
+
+void CTcpSvrSocket::HeartbeatTick() {
+  std::unique_lock lock(mutex_);
+  const auto deferred = std::exchange(deferredCloses_, {});
+  lock.unlock();
+  for (const uint32_t connId : deferred) server_->LoseClient(connId);
+  server_->CheckTimeout();
+}
+
+std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endpoint& peer) {
+  auto inbox = std::make_shared<PacketInbox>(weak_from_this(), connId);
+  std::lock_guard lock(mutex_);
+  clients_.emplace(connId, Client{.peerAddress = peer.address, .inbox = inbox});
+  return inbox;
+}
+
+bool CTcpSvrSocket::OnFrame(uint32_t connId, const Frame& frame) {
+  const PacketVerdict verdict = Deliver(connId, frame);
+  if (verdict == PacketVerdict::kClose) {
+    std::lock_guard lock(mutex_);
+    if (clients_.contains(connId)) deferredCloses_.insert(connId);
+  }
+  return verdict != PacketVerdict::kNotNow;
+}
+
+PacketVerdict CTcpSvrSocket::Deliver(uint32_t connId, const Frame& frame) {
+  std::unique_lock lock(mutex_);
+  const auto found = clients_.find(connId);
+  if (found == clients_.end()) return PacketVerdict::kTaken;
+  const auto socket = found->second.socket.lock();
+  const auto onPacket = found->second.bound ? nullptr : onPacket_;
+  lock.unlock();
+
+  if (socket) return socket->Deliver(connId, frame);
+  const std::optional<Packet> packet = frame.AsPacket();
+  return packet && onPacket ? (*onPacket)(connId, *packet) : PacketVerdict::kTaken;
+}
+
+bool CTcpSvrSocket::OnLoss(uint32_t connId) {
+  std::unique_lock lock(mutex_);
+  const auto found = clients_.find(connId);
+  if (found == clients_.end()) return true;
+  const auto socket = found->second.socket.lock();
+  found->second.bound = true;  // A socket bound from here on would never hear of the loss.
+  lock.unlock();
+
+  if (socket && !socket->OnLoss(connId)) return false;
+  CloseClient(connId);
+  return true;
+}
+
+void CTcpSvrSocket::OnClosed(uint32_t connId) {
+  std::unique_lock lock(mutex_);
+  deferredCloses_.erase(connId);
+  const auto client = clients_.extract(connId);
+  lock.unlock();
+  if (const auto socket = client ? client.mapped().socket.lock() : nullptr) socket->OnClosed(connId);
+}
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,79 @@
+// The listening socket of the alarm centre and of the active-registration server. Packets of the connections
+// it accepts go to one callback, until a connection is bound to a CconnectSocket: from then on they, and its
+// loss, go to that socket's callbacks alone. So nothing reaches a session but through its own connections.
+//
+// Must be owned by a shared_ptr. Threads, callbacks and lifetime are as for ISocketInterface.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "transport/connect_socket.h"
+#include "transport/packet_inbox.h"
+#include "transport/tp_tcp_server.h"
+
+namespace TQ_QUARVEL {
+
+using ServerPacketCallback = std::function<PacketVerdict(uint32_t connId, const Packet& packet)>;
+
+class CTcpSvrSocket final : public PacketSink, public std::enable_shared_from_this<CTcpSvrSocket> {
+ public:
+  ~CTcpSvrSocket() override { StopListen(); }
+
+  // Without one, packets are dropped: set it before listening.
+  void SetCallBack(ServerPacketCallback onPacket);
+
+  // kSocketOk or kSocketFailed.
+  int32_t Listen(const Endpoint& local);
+  uint16_t LocalPort() const { return server_->LocalPort(); }
+
+  // Closes every connection too, and reports none of them. The port is free at once.
+  void StopListen() { server_->Stop(); }
+
+  // kSocketOk or kSocketFailed. What the system takes at once, such as a short reply, survives a close.
+  int32_t Send(uint32_t connId, ByteView packet) { return server_->SendToClient(connId, packet); }
+
+  // At once and unreported.
+  void CloseClient(uint32_t connId) { server_->CloseClient(connId); }
+
+  // Known from the accept until the connection's last packet has been delivered; otherwise empty.
+  std::string PeerAddress(uint32_t connId) const;
+
+  // Attaches the socket to the connection, and closes the one it had before. False, and nothing changes, when
+  // the connection is gone or bound already. Its packets then wait until the socket's callbacks are set.
+  bool BindConnection(const std::shared_ptr<CconnectSocket>& socket, uint32_t connId);
+
+  // The silence limit of all its connections.
+  void SetTimeout(Milliseconds timeout) { server_->SetTimeout(timeout); }
+
+  // To be called about once a second: ends the connections whose packet was answered with kClose, and one
+  // that has timed out. A socket bound to one of them reports the loss.
+  void HeartbeatTick();
+
+ private:
+  struct Client {
+    std::string peerAddress;
+    std::shared_ptr<PacketInbox> inbox;
+    bool bound = false;
+    std::weak_ptr<CconnectSocket> socket;
+  };
+
+  std::shared_ptr<ITPListener> OnAccept(uint32_t connId, const Endpoint& peer);
+  bool OnFrame(uint32_t connId, const Frame& frame) override;
+  bool OnLoss(uint32_t connId) override;
+  void OnClosed(uint32_t connId) override;
+  PacketVerdict Deliver(uint32_t connId, const Frame& frame);
+
+  const std::shared_ptr<TPTCPServer> server_ = std::make_shared<TPTCPServer>();
+  mutable std::mutex mutex_;
+  std::shared_ptr<const ServerPacketCallback> onPacket_;
+  std::unordered_map<uint32_t, Client> clients_;
+  std::unordered_set<uint32_t> deferredCloses_;
+};
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,82 @@
+#include "transport/tp_tcp_server.h"
+
+#include <utility>
+
+#include "transport/port_sockets.h"
+
+namespace TQ_QUARVEL {
+
+int32_t TPTCPServer::Listen(const Endpoint& local, OnAccept onAccept) {
+  std::lock_guard lock(mutex_);
+  if (acceptor_) return kSocketFailed;
+  acceptor_ = CreateTcpAcceptor(
+      local,
+      [weak = weak_from_this(), onAccept = std::move(onAccept)](const auto& connection,
+                                                                const Endpoint& peer) {
+        if (const auto self = weak.lock()) self->AddClient(connection, peer, onAccept);
+      },
+      localPort_);
+  return acceptor_ ? kSocketOk : kSocketFailed;
+}
+
+uint16_t TPTCPServer::LocalPort() const {
+  std::lock_guard lock(mutex_);
+  return localPort_;
+}
+
+void TPTCPServer::Stop() {
+  std::unique_lock lock(mutex_);
+  if (const auto acceptor = std::exchange(acceptor_, nullptr)) acceptor->Close();
+  const auto clients = std::exchange(clients_, {});
+  lock.unlock();
+  for (const auto& [connId, connection] : clients) connection->Close();
+}
+
+int32_t TPTCPServer::SendToClient(uint32_t connId, ByteView bytes) {
+  const auto connection = Find(connId);
+  return connection && connection->Send(bytes) > 0 ? kSocketOk : kSocketFailed;
+}
+
+void TPTCPServer::LoseClient(uint32_t connId) {
+  if (const auto connection = Find(connId)) connection->Lose();
+}
+
+void TPTCPServer::CloseClient(uint32_t connId) {
+  std::unique_lock lock(mutex_);
+  const auto client = clients_.extract(connId);
+  lock.unlock();
+  if (client) client.mapped()->Close();
+}
+
+void TPTCPServer::CheckTimeout() {
+  const auto now = Clock::now();
+  std::lock_guard lock(mutex_);
+  for (const auto& [connId, connection] : clients_) {
+    if (connection->Silence(now) > timeout_.load()) return connection->Lose();
+  }
+}
+
+void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
+                            const OnAccept& onAccept) {
+  const uint32_t connId = IocpNextConnId();
+  auto listener = onAccept(connId, peer);
+  if (!listener) return;
+  connection->SetListener(std::move(listener));
+
+  std::unique_lock lock(mutex_);
+  if (!acceptor_) {
+    lock.unlock();
+    return connection->Close();
+  }
+  // Filed first: the callback of an early packet will want to answer it.
+  clients_.emplace(connId, connection);
+  connection->Start();
+}
+
+std::shared_ptr<Connection> TPTCPServer::Find(uint32_t connId) const {
+  std::lock_guard lock(mutex_);
+  const auto found = clients_.find(connId);
+  return found == clients_.end() ? nullptr : found->second;
+}
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,57 @@
+// The transport's listening TCP socket and the connections it accepted, by connection id. Must be owned by a
+// shared_ptr. Any thread; nothing blocks.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "transport/connection.h"
+#include "transport/keep_alive.h"
+
+namespace TQ_QUARVEL {
+
+class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
+ public:
+  // Called on a worker thread before anything is received. Gives the connection's listener, or null to
+  // refuse.
+  using OnAccept = std::function<std::shared_ptr<ITPListener>(uint32_t connId, const Endpoint& peer)>;
+
+  ~TPTCPServer() { Stop(); }
+
+  // kSocketOk, or kSocketFailed, also when it listens already.
+  int32_t Listen(const Endpoint& local, OnAccept onAccept);
+  uint16_t LocalPort() const;
+
+  // Closes the listening socket and every connection. It may listen again.
+  void Stop();
+
+  // kSocketOk or kSocketFailed.
+  int32_t SendToClient(uint32_t connId, ByteView bytes);
+
+  // Ends a connection as a loss, which its listener hears of.
+  void LoseClient(uint32_t connId);
+  // Forgets a connection. A lost one stays filed until this is called.
+  void CloseClient(uint32_t connId);
+
+  // The longest silence of any connection that has spoken before.
+  void SetTimeout(Milliseconds timeout) { timeout_ = timeout; }
+  // Loses the oldest connection that has been silent for longer, one per call.
+  void CheckTimeout();
+
+ private:
+  void AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
+                 const OnAccept& onAccept);
+  std::shared_ptr<Connection> Find(uint32_t connId) const;
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<CPerHandleData> acceptor_;
+  uint16_t localPort_ = 0;
+  std::map<uint32_t, std::shared_ptr<Connection>> clients_;
+  std::atomic<Milliseconds> timeout_{kDefaultSilenceLimit};
+};
+
+}  // namespace TQ_QUARVEL
