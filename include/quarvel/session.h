@@ -19,12 +19,12 @@ enum VELTRA_SocketType {
 /** What the client calls itself at login. Any value not listed acts as VELTRA_CLIENT_WEB. */
 enum VELTRA_ClientType {
   VELTRA_CLIENT_WEB = 0,
-  VELTRA_CLIENT_LOGIN_TYPE_8 = 1,
+  VELTRA_CLIENT_UPGRADE = 1,
   VELTRA_CLIENT_CLOUD = 2, /**< makes VELTRA_LoginEx take the address as a cloud identifier */
-  VELTRA_CLIENT_LOGIN_TYPE_10 = 5,
-  VELTRA_CLIENT_LOGIN_TYPE_12 = 6,
-  VELTRA_CLIENT_ENCRYPT_3 = 100,
-  VELTRA_CLIENT_ENCRYPT_3_ALTERNATE = 101,
+  VELTRA_CLIENT_OLVENHAUS = 5,
+  VELTRA_CLIENT_TZ515 = 6,
+  VELTRA_CLIENT_PMWX = 100,
+  VELTRA_CLIENT_PMWX_ALTERNATE = 101,
   VELTRA_CLIENT_DIGEST_GIVEN = 102 /**< the password is sent as it is given: pass its digest */
 };
 
@@ -84,8 +84,11 @@ typedef void (*VELTRA_DisconnectCallback)(int32_t loginId, const char* address, 
 typedef void (*VELTRA_SubDisconnectCallback)(int32_t loginId, int32_t linkKind, int32_t linkIndex,
                                              VELTRA_USER user);
 
-/** A message of a device or of a listening server, in `length` bytes that are lent for the call. `kind` is
- * always 1. The function that takes the callback says which record it carries and which thread calls. */
+/** The only `kind` that a VELTRA_MessageCallback gets. */
+enum { VELTRA_MESSAGE_KIND = 1 };
+
+/** A message of a device or of a listening server, in `length` bytes that are lent for the call. The function
+ * that takes the callback says which record it carries and which thread calls. */
 typedef void (*VELTRA_MessageCallback)(int32_t loginId, const void* data, uint32_t length, VELTRA_USER user,
                                        int32_t kind);
 

@@ -4,6 +4,18 @@
 
 #include "quarvel/base.h"
 
+/** What a device can report by itself. The first and those with a number arrive as the device sent them. */
+enum VELTRA_UploadKind {
+  VELTRA_UPLOAD_DATA = 0,
+  VELTRA_UPLOAD_RECORD_STATE = 1, /**< a VELTRA_RecordStateInfo */
+  VELTRA_UPLOAD_DIGIT_STATE = 2,  /**< a VELTRA_DigitStateInfo */
+  VELTRA_UPLOAD_TITLE_NAME = 3,   /**< a VELTRA_TitleNameInfo */
+  VELTRA_UPLOAD_DATA_4 = 4,
+  VELTRA_UPLOAD_DATA_5 = 5,
+  VELTRA_UPLOAD_DATA_6 = 6,
+  VELTRA_UPLOAD_433_ADDED = 7 /**< a VELTRA_Add433DevResult */
+};
+
 /** The state of a digital channel. One that the library does not know reads as VELTRA_DIGIT_OFFLINE. */
 enum VELTRA_DigitState {
   VELTRA_DIGIT_NONE = 0,
