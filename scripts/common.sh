@@ -27,14 +27,13 @@ install_packages() {
 
 # configure <preset>: installs what that build and its tests need, and sets up build/<preset>.
 configure() {
-  local packages=(cmake ninja-build ccache pkg-config libasio-dev)
+  local packages=(cmake ninja-build ccache pkg-config libasio-dev ffmpeg)
   if [[ $1 == windows ]]; then
     packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64)
   else
     packages+=(g++ mold libjsoncpp-dev libgtest-dev iproute2)
-    # The player, and what its tests make clips with and show them on.
-    packages+=(libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libsdl2-dev libx11-dev)
-    packages+=(ffmpeg xvfb xauth)
+    # The player, and the display that its tests show pictures on.
+    packages+=(libavcodec-dev libavutil-dev libswscale-dev libsdl2-dev libxcb1-dev xvfb)
   fi
   install_packages "${packages[@]}"
   cmake --preset "$1" --log-level=WARNING >/dev/null

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "pelmix/pelmix.h"
+#include "platform/shared_library.h"
 
 namespace TQ_QUARVEL {
-
-class SharedLibrary;
 
 template <typename Signature>
 class PlayerFunction;
@@ -17,7 +17,8 @@ class PlayerFunction;
 template <typename Result, typename... Arguments>
 class PlayerFunction<Result(Arguments...)> {
  public:
-  explicit PlayerFunction(void* address) : function_(reinterpret_cast<Result (*)(Arguments...)>(address)) {}
+  PlayerFunction(const SharedLibrary& module, const char* name)
+      : function_(module.Find<Result(Arguments...)>(name)) {}
 
   explicit operator bool() const { return function_ != nullptr; }
   Result operator()(Arguments... arguments) const { return function_ ? function_(arguments...) : Result{}; }
@@ -26,28 +27,25 @@ class PlayerFunction<Result(Arguments...)> {
   Result (*function_)(Arguments...);
 };
 
-class PlayerLibrary {
+class PlayerLibrary : public std::enable_shared_from_this<PlayerLibrary> {
  public:
   // The player in this library's own folder, never one from the search path; null when there is none.
   static std::shared_ptr<PlayerLibrary> Acquire();
   // The player at a path; null when it does not load.
   static std::shared_ptr<PlayerLibrary> Load(const std::filesystem::path& path);
 
-  explicit PlayerLibrary(std::unique_ptr<SharedLibrary> module);
-  ~PlayerLibrary();
+  explicit PlayerLibrary(SharedLibrary module) : module_(std::move(module)) {}
 
   // For a caller on one of the player's own threads, which returns into the player's code afterwards: the
   // player then stays loaded for the life of the process.
   void KeepLoaded();
 
  private:
-  void* Find(const char* name) const;
-
-  std::unique_ptr<SharedLibrary> module_;
+  const SharedLibrary module_;
 
  public:
 #define QUARVEL_PLAYER_FUNCTION(name) \
-  const PlayerFunction<decltype(PELMIX_##name)> name { Find("PELMIX_" #name) }
+  const PlayerFunction<decltype(PELMIX_##name)> name{module_, "PELMIX_" #name}
   QUARVEL_PLAYER_FUNCTION(GetPort);
   QUARVEL_PLAYER_FUNCTION(FreePort);
   QUARVEL_PLAYER_FUNCTION(OpenStream);

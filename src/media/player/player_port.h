@@ -14,6 +14,7 @@
 #include "media/player/player_library.h"
 #include "quarvel/play.h"
 #include "runtime/bytes.h"
+#include "runtime/callback_gate.h"
 
 namespace TQ_QUARVEL {
 
@@ -98,16 +99,21 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
   template <typename Function, typename... Arguments>
   static void Dispatch(int32_t number, uint32_t handle, Callback<Function> CPlayerPort::*slot,
                        Arguments... arguments);
-  template <typename Function, typename Register>
-  bool SetCallback(Callback<Function>& slot, Callback<Function> callback, Register registerWithPlayer);
+  template <typename Function, typename Setter, typename Dispatcher>
+  bool SetCallback(Callback<Function>& slot, Callback<Function> callback, Setter PlayerLibrary::*setter,
+                   Dispatcher dispatcher);
   // Calls the player with the port's number and the arguments.
   template <typename Function, typename... Arguments>
   auto Call(Function PlayerLibrary::*function, Arguments... arguments) const;
+  // Calls the player to bring the state to the wanted one, unless it is there already.
+  template <typename Function, typename... Arguments>
+  bool Switch(bool& state, bool wanted, Function PlayerLibrary::*function, Arguments... arguments);
 
   bool TakePort();
   bool OpenStreamInMode(VELTRA_WINDOW window, PELMIX_StreamMode mode);
   bool StartPlaying(VELTRA_WINDOW window);
   int32_t BeginClosing();
+  bool EndClosing(int32_t number);
   void EndRefreshing();
   float ShareOfSpan(int64_t seconds) const;
 
@@ -125,6 +131,7 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
   uint32_t span_ = 0;
   std::unique_ptr<RefreshThread> refreshThread_;
 
+  CallbackGate gate_;
   std::mutex callbackMutex_;
   Callback<VELTRA_DrawCallback> onDraw_;
   Callback<VELTRA_FileEndCallback> onFileEnd_;

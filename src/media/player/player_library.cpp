@@ -1,0 +1,46 @@
+#include "media/player/player_library.h"
+
+#include <mutex>
+#include <set>
+
+#include "runtime/immortal.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+constexpr std::string_view kPlayerName = "Pelmix";
+
+struct LoadedPlayers {
+  std::mutex mutex;
+  std::weak_ptr<PlayerLibrary> current;
+  std::set<std::shared_ptr<PlayerLibrary>> kept;
+};
+
+LoadedPlayers& Loaded() {
+  static Immortal<LoadedPlayers> loaded;
+  return *loaded;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerLibrary> PlayerLibrary::Acquire() {
+  const std::lock_guard lock(Loaded().mutex);
+  if (auto player = Loaded().current.lock()) return player;
+  const std::filesystem::path folder = ModuleFolder();
+  if (folder.empty()) return nullptr;
+  auto player = Load(folder / SharedLibraryFileName(kPlayerName));
+  Loaded().current = player;
+  return player;
+}
+
+std::shared_ptr<PlayerLibrary> PlayerLibrary::Load(const std::filesystem::path& path) {
+  SharedLibrary module(path);
+  return module ? std::make_shared<PlayerLibrary>(std::move(module)) : nullptr;
+}
+
+void PlayerLibrary::KeepLoaded() {
+  const std::lock_guard lock(Loaded().mutex);
+  Loaded().kept.insert(shared_from_this());
+}
+
+}  // namespace TQ_QUARVEL

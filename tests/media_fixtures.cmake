@@ -1,0 +1,43 @@
+# What the media tests need beside their code: clips made by ffmpeg, and the player or its double.
+
+find_program(FFMPEG_PROGRAM ffmpeg REQUIRED)
+set(clip_folder ${CMAKE_CURRENT_BINARY_DIR}/clips)
+file(MAKE_DIRECTORY ${clip_folder})
+
+# quarvel_clip(<name> <encoder option>...): red, green and blue quarters, and one whose grey counts the pictures.
+function(quarvel_clip name)
+  set(grey "gte(X,80)*gte(Y,60)*5*N")
+  set(quarters "r='255*lt(X,80)*lt(Y,60)+${grey}':g='255*gte(X,80)*lt(Y,60)+${grey}'")
+  string(APPEND quarters ":b='255*lt(X,80)*gte(Y,60)+${grey}'")
+  add_custom_command(
+    OUTPUT ${clip_folder}/${name}.h264
+    COMMAND ${FFMPEG_PROGRAM} -nostdin -v error -y -f lavfi -i "color=size=160x120:rate=25,format=gbrp,geq=${quarters}"
+            -frames:v 50 -pix_fmt yuv420p -c:v libx264 -threads 1 -qp 10 -g 10 -sc_threshold 0 ${ARGN}
+            -f h264 ${clip_folder}/${name}.h264
+    VERBATIM)
+endfunction()
+
+quarvel_clip(clip -profile:v baseline -aud 1)
+quarvel_clip(plain -profile:v high -bf 2 -b_strategy 0 -slices 3)
+add_custom_target(quarvel_clips DEPENDS ${clip_folder}/clip.h264 ${clip_folder}/plain.h264)
+
+# Never installed, also where it takes the player's name.
+add_library(PelmixDouble MODULE player_double/player_double.cpp)
+target_include_directories(PelmixDouble PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/plugins)
+target_compile_options(PelmixDouble PRIVATE ${QUARVEL_WARNINGS})
+if(WIN32)
+  set_target_properties(PelmixDouble PROPERTIES PREFIX "")
+endif()
+target_compile_definitions(PelmixDouble PRIVATE PELMIX_BUILDING)
+if(TARGET Pelmix)
+  add_dependencies(quarvel_support Pelmix)
+else()
+  set_target_properties(PelmixDouble PROPERTIES OUTPUT_NAME Pelmix)
+endif()
+
+add_dependencies(quarvel_support quarvel_clips PelmixDouble)
+target_link_libraries(quarvel_support PRIVATE ${CMAKE_DL_LIBS})
+target_compile_definitions(quarvel_support
+  PUBLIC QUARVEL_REAL_PLAYER=$<TARGET_EXISTS:Pelmix>
+  PRIVATE QUARVEL_CLIP_FOLDER="${clip_folder}" QUARVEL_FFMPEG="${FFMPEG_PROGRAM}"
+          QUARVEL_PLAYER_DOUBLE="$<TARGET_FILE:PelmixDouble>")

@@ -1,0 +1,184 @@
+#include "korrin/korrin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <tuple>
+
+#include "support/media_stream.h"
+
+namespace {
+
+using namespace std::string_literals;
+using sim::FrameKind;
+using sim::MediaFrame;
+
+constexpr size_t kMebibyte = 1024 * 1024;
+
+class Reader {
+ public:
+  // Takes the frames as they become complete.
+  void Feed(std::string_view bytes, size_t pieceSize = 64 * 1024) {
+    for (size_t at = 0; at < bytes.size(); at += pieceSize) {
+      ASSERT_TRUE(FeedOnly(bytes.substr(at, pieceSize)));
+      TakeFrames();
+    }
+  }
+
+  bool FeedOnly(std::string_view bytes) {
+    return KORRIN_Feed(reader_.get(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                       static_cast<int32_t>(bytes.size()));
+  }
+
+  void Finish() {
+    FeedOnly("");
+    TakeFrames();
+  }
+
+  void TakeFrames() {
+    constexpr FrameKind kVideoKinds[] = {FrameKind::kKey, FrameKind::kPredicted, FrameKind::kBidirectional};
+    while (const ReaderFrame* frame = KORRIN_NextFrame(reader_.get())) {
+      const ReaderTime& time = frame->time;
+      frames.push_back(
+          {frame->mediaKind == KORRIN_MEDIA_AUDIO ? FrameKind::kAudio : kVideoKinds[frame->videoKind],
+           std::string(frame->data, frame->data + frame->length),
+           {int(time.year), int(time.month), int(time.day), int(time.hour), int(time.minute),
+            int(time.second), int(time.millisecond)}});
+      records.push_back(*frame);
+    }
+  }
+
+  std::vector<MediaFrame> frames;
+  std::vector<ReaderFrame> records;  // their data pointers are stale
+
+ private:
+  std::unique_ptr<KORRIN_Reader, void (*)(KORRIN_Reader*)> reader_{KORRIN_Create(0), KORRIN_Destroy};
+};
+
+TEST(Korrin, YieldsTheSameFramesHoweverTheStreamIsChopped) {
+  const sim::FrameTime newYearsEve{2016, 12, 31, 23, 59, 59, 900};
+  auto synthetic = sim::SyntheticStream({.audio = true, .start = newYearsEve});
+  // Samples may look like anything, also like the start of a picture.
+  synthetic.frames[1].bytes = sim::AudioPacket("\0\0\0\1\x65\x88 \0\0\1\xFA\x0E\x02\0"s);
+
+  for (const sim::MediaStream& stream : {synthetic, sim::Clip(newYearsEve, true), sim::Clip()}) {
+    for (const size_t pieceSize : {1, 2, 3, 5, 7, 1024, 1'000'000}) {
+      Reader reader;
+      reader.Feed(stream.Bytes(), pieceSize);
+      ASSERT_TRUE(reader.frames == stream.frames) << "pieces of " << pieceSize;
+
+      uint64_t offset = 0;
+      uint32_t number = 0;
+      for (const ReaderFrame& record : reader.records) {
+        const bool video = record.mediaKind == KORRIN_MEDIA_VIDEO;
+        ASSERT_EQ(std::tuple(record.width, record.height, record.rate),
+                  video ? std::tuple(160, 120, 25U) : std::tuple(0, 0, 8000U));
+        ASSERT_EQ(std::tuple(record.offset, record.number, record.decodable),
+                  std::tuple(offset, number++, 1U));
+        offset += record.length;
+      }
+    }
+  }
+}
+
+TEST(Korrin, CutsAnEncodersOwnOutputAndGivesItsLastPictureAtTheEnd) {
+  const std::string bytes = sim::PlainEncoderOutput();
+  Reader reader;
+  reader.Feed(bytes, 100);
+  EXPECT_EQ(reader.frames.size(), 49U);
+  reader.Finish();
+
+  ASSERT_EQ(reader.frames.size(), 50U);
+  EXPECT_TRUE(sim::MediaStream{reader.frames}.Bytes() == bytes);
+  std::string kinds;
+  for (size_t i = 0; i < 11; ++i) kinds += " KBP"[static_cast<int>(reader.frames[i].kind)];
+  EXPECT_EQ(kinds, "KPBBPBBPBBK");
+  const ReaderFrame& last = reader.records.back();
+  EXPECT_EQ(std::tuple(last.width, last.height, last.rate, last.time.year), std::tuple(160, 120, 25U, 0U));
+}
+
+TEST(Korrin, GoesOnAfterAnEndWithoutJoiningAcrossIt) {
+  const auto stream = sim::SyntheticStream({.pictures = 3, .audio = true});
+  Reader reader;
+  reader.FeedOnly(stream.frames[0].bytes + stream.frames[1].bytes.substr(0, 100));
+  reader.FeedOnly("");
+  reader.Feed(stream.Bytes());
+
+  std::vector<MediaFrame> expected = stream.frames;
+  expected.insert(expected.begin(), stream.frames[0]);
+  EXPECT_TRUE(reader.frames == expected);
+}
+
+TEST(Korrin, SkipsUnknownBytes) {
+  const auto stream = sim::SyntheticStream({.pictures = 4, .audio = true});
+  const std::string unknown[] = {"no start code", "\0\0\1\xE5 forbidden unit"s,
+                                 "\0\0\1\x1F unspecified unit"s,
+                                 "\0\0\1\xFA\x0E\x02\xFF\xFF too long for audio"s};
+  std::string bytes;
+  for (size_t i = 0; i < 4; ++i)
+    bytes += unknown[i] + stream.frames[2 * i].bytes + stream.frames[2 * i + 1].bytes;
+
+  for (const size_t pieceSize : {1, 4096}) {
+    Reader reader;
+    reader.Feed(bytes, pieceSize);
+    EXPECT_TRUE(reader.frames == stream.frames);
+  }
+}
+
+TEST(Korrin, IgnoresATimeThatIsNoDate) {
+  const auto stream = sim::SyntheticStream({.pictures = 2});
+  const std::string good = sim::TimeMessage(stream.frames[1].time);
+  std::string bytes = stream.Bytes();
+  bytes.replace(bytes.find(good), good.size(), sim::TimeMessage({2015, 2, 29, 8, 0, 0, 0}));
+  Reader reader;
+  reader.Feed(bytes);
+  EXPECT_EQ(reader.frames.at(1).time, sim::kStreamStart);
+}
+
+TEST(Korrin, DropsAnEndlessPictureAndMarksWhatBuildsOnIt) {
+  const auto stream = sim::SyntheticStream({.pictures = 6, .keyInterval = 4});
+  Reader reader;
+  reader.Feed(stream.frames[0].bytes + stream.frames[1].bytes);
+  reader.Feed(std::string(40 * kMebibyte, 'x'));
+  for (size_t i = 2; i < 6; ++i) reader.Feed(stream.frames[i].bytes);
+
+  std::vector<uint32_t> decodable;
+  for (const ReaderFrame& record : reader.records) decodable.push_back(record.decodable);
+  EXPECT_EQ(decodable, (std::vector<uint32_t>{1, 0, 0, 1, 1}));
+  EXPECT_EQ(reader.frames.at(1), stream.frames[2]);
+}
+
+TEST(Korrin, RefusesInputThatNobodyReads) {
+  Reader reader;
+  const std::string piece = sim::SyntheticStream({.pictures = 1, .pictureSize = kMebibyte}).Bytes();
+  size_t accepted = 0;
+  while (accepted < 100 && reader.FeedOnly(piece)) ++accepted;
+  EXPECT_EQ(accepted, 15U);
+
+  reader.Feed(piece);
+  EXPECT_EQ(reader.frames.size(), 1U);
+}
+
+TEST(Korrin, CutsDamagedStreamsTheSameWayInAnyPieces) {
+  const std::string original = sim::Clip(sim::kStreamStart, true).Bytes().substr(0, 3000);
+  const std::string insertions[] = {"\0"s,         "\0\0\1"s, "\0\0\1\x67"s, "\0\0\1\x06\x05"s,
+                                    "\0\0\1\xFA"s, "\xFF"};
+  std::minstd_rand random(1);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = original;
+    for (int damage = 0; damage < 30; ++damage) {
+      const size_t at = random() % bytes.size();
+      bytes.insert(at, insertions[random() % std::size(insertions)]);
+    }
+    Reader whole;
+    Reader chopped;
+    whole.Feed(bytes);
+    whole.Finish();
+    chopped.Feed(bytes, 1 + random() % 9);
+    chopped.Finish();
+    ASSERT_TRUE(whole.frames == chopped.frames) << "round " << round;
+  }
+}
+
+}  // namespace

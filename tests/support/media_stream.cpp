@@ -1,0 +1,115 @@
+#include "support/media_stream.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+#include "support/noise.h"
+#include "support/temp_folder.h"
+
+namespace sim {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kStartCode = "\0\0\0\1"s;
+const std::string kDelimiter = kStartCode + "\x09";
+const std::string kKeySlice = "\0\0\1\x65"s;
+const std::string kPredictedSlice = "\0\0\1\x41"s;
+const std::string kEndOfStream = kStartCode + "\x0B";
+
+// Baseline profile, 160 by 120, 25 pictures a second.
+const std::string kParameterSets =
+    kStartCode +
+    "\x67\x42\xC0\x0B\xD9\x02\x84\x7E\x5C\x04\x40\x00\x00\x03\x00\x40\x00\x00\x0C\x83\xC5\x0A\x92"s +
+    kStartCode + "\x68\xCB\x83\xCB\x20";
+
+constexpr size_t kSamplesPerPicture = 8000 / kPicturesPerSecond;
+
+// Adds the end mark and the audio.
+MediaStream Assemble(std::vector<MediaFrame> pictures, bool audio) {
+  if (!pictures.empty()) pictures.back().bytes += kEndOfStream;
+  MediaStream stream;
+  for (const MediaFrame& picture : pictures) {
+    stream.frames.push_back(picture);
+    if (!audio) continue;
+    const auto seed = static_cast<uint32_t>(stream.frames.size());
+    stream.frames.push_back({FrameKind::kAudio, AudioPacket(Noise(kSamplesPerPicture, seed)), picture.time});
+  }
+  return stream;
+}
+
+}  // namespace
+
+FrameTime FrameTime::Plus(int64_t milliseconds) const {
+  namespace chrono = std::chrono;
+  const auto moment = chrono::sys_days(chrono::year(year) / month / day) + chrono::hours(hour) +
+                      chrono::minutes(minute) + chrono::seconds(second) +
+                      chrono::milliseconds(millisecond + milliseconds);
+  const auto midnight = chrono::floor<chrono::days>(moment);
+  const chrono::year_month_day date(midnight);
+  const chrono::hh_mm_ss clock(moment - midnight);
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(clock.hours().count()),
+          static_cast<int>(clock.minutes().count()),
+          static_cast<int>(clock.seconds().count()),
+          static_cast<int>(clock.subseconds().count())};
+}
+
+std::string MediaStream::Bytes() const {
+  std::string bytes;
+  for (const MediaFrame& frame : frames) bytes += frame.bytes;
+  return bytes;
+}
+
+std::string AudioPacket(std::string_view samples) {
+  std::string packet = "\0\0\1\xFA\x0E\x02"s;
+  packet += static_cast<char>(samples.size() & 0xFF);
+  packet += static_cast<char>(samples.size() >> 8);
+  return packet.append(samples);
+}
+
+std::string TimeMessage(const FrameTime& time) {
+  std::array<char, 128> text{};
+  const int length =
+      std::snprintf(text.data(), text.size(), "QuarvelFrameTime%04d-%02d-%02d %02d:%02d:%02d.%03d", time.year,
+                    time.month, time.day, time.hour, time.minute, time.second, time.millisecond);
+  return kStartCode + "\x06\x05" + static_cast<char>(length) + text.data() + "\x80";
+}
+
+MediaStream SyntheticStream(const SyntheticOptions& options) {
+  std::vector<MediaFrame> pictures;
+  for (size_t i = 0; i < options.pictures; ++i) {
+    const bool key = i % options.keyInterval == 0;
+    const FrameTime time = options.start.Plus(static_cast<int64_t>(i) * options.millisecondsPerPicture);
+    std::string content = Noise(options.pictureSize, options.seed * 100'003 + static_cast<uint32_t>(i));
+    std::replace(content.begin(), content.end(), '\0', '\xFF');
+    // The slice's first byte says: first macroblock 0, type I or P.
+    const std::string headers = key ? kParameterSets + TimeMessage(time) + kKeySlice + "\x88"
+                                    : TimeMessage(time) + kPredictedSlice + "\x9A";
+    pictures.push_back({key ? FrameKind::kKey : FrameKind::kPredicted, headers + content, time});
+  }
+  return Assemble(std::move(pictures), options.audio);
+}
+
+MediaStream Clip(FrameTime start, bool audio) {
+  const std::string encoded = LoadFile(QUARVEL_CLIP_FOLDER "/clip.h264");
+  std::vector<MediaFrame> pictures;
+  for (size_t begin = 0; begin < encoded.size();) {
+    const size_t end = std::min(encoded.find(kDelimiter, begin + 1), encoded.size());
+    std::string bytes = encoded.substr(begin, end - begin);
+    const FrameTime time = start.Plus(static_cast<int64_t>(pictures.size()) * 1000 / kPicturesPerSecond);
+    const bool key = bytes.find(kKeySlice) != std::string::npos;
+    bytes.insert(bytes.find(key ? kKeySlice : kPredictedSlice), TimeMessage(time).substr(1));
+    pictures.push_back({key ? FrameKind::kKey : FrameKind::kPredicted, bytes, time});
+    begin = end;
+  }
+  return Assemble(std::move(pictures), audio);
+}
+
+std::string PlainEncoderOutput() { return LoadFile(QUARVEL_CLIP_FOLDER "/plain.h264"); }
+
+}  // namespace sim

@@ -1,0 +1,56 @@
+#include "support/picture.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "support/temp_folder.h"
+
+namespace sim {
+
+bool Color::IsNear(const Color& other) const {
+  constexpr int kTolerance = 10;
+  return std::abs(red - other.red) <= kTolerance && std::abs(green - other.green) <= kTolerance &&
+         std::abs(blue - other.blue) <= kTolerance;
+}
+
+Color Picture::Quarter(int column, int row) const {
+  const int x = width * (1 + 2 * column) / 4;
+  const int y = height * (1 + 2 * row) / 4;
+  const auto channel = [&](int index) {
+    return int{static_cast<uint8_t>(rgb.at(static_cast<size_t>((y * width + x) * 3 + index)))};
+  };
+  return {channel(0), channel(1), channel(2)};
+}
+
+std::vector<Picture> DecodePictures(const std::string& path) {
+  const TempFolder folder;
+  const std::string output = folder.File("pictures.ppm");
+  const std::string command = "\"" QUARVEL_FFMPEG "\" -nostdin -v quiet -i \"" + path +
+                              "\" -fps_mode passthrough -f image2pipe -c:v ppm \"" + output + "\"";
+  if (std::system(command.c_str()) != 0 || !std::filesystem::exists(output)) return {};
+
+  std::vector<Picture> pictures;
+  std::istringstream input(LoadFile(output));
+  std::string magic;
+  int depth = 0;
+  for (Picture picture; input >> magic >> picture.width >> picture.height >> depth;) {
+    picture.rgb.resize(static_cast<size_t>(picture.width * picture.height * 3));
+    input.ignore(1).read(picture.rgb.data(), static_cast<std::streamsize>(picture.rgb.size()));
+    pictures.push_back(picture);
+  }
+  return pictures;
+}
+
+std::optional<int> ClipPictureNumber(const Picture& picture) {
+  constexpr int kGreyPerPicture = 5;
+  const Color grey = picture.Quarter(1, 1);
+  if (!picture.Quarter(0, 0).IsNear({255, 0, 0}) || !picture.Quarter(1, 0).IsNear({0, 255, 0}) ||
+      !picture.Quarter(0, 1).IsNear({0, 0, 255}) || !grey.IsNear({grey.green, grey.green, grey.green})) {
+    return std::nullopt;
+  }
+  return (grey.green + kGreyPerPicture / 2) / kGreyPerPicture;
+}
+
+}  // namespace sim
