@@ -1,0 +1,85 @@
+#include "transport/packet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/noise.h"
+#include "support/packet.h"
+#include "transport/packet_assembler.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+using namespace std::string_literals;
+using Texts = std::vector<std::string>;
+
+std::string PacketOfSize(size_t size) {
+  return sim::Packet{.messageId = 1412, .body = sim::Noise(size - PacketHeader::kSize)}.Bytes();
+}
+
+// Feeds the stream in pieces of at most `piece` bytes and gives the frames that come out.
+Texts Cut(PacketAssembler& assembler, std::string_view stream, size_t piece = SIZE_MAX) {
+  Texts frames;
+  while (!stream.empty()) {
+    const MutableByteView room = assembler.Reserve();
+    const size_t count = std::min({piece, room.size(), stream.size()});
+    std::copy_n(stream.begin(), count, room.begin());
+    assembler.Commit(count);
+    stream.remove_prefix(count);
+    for (; assembler.Peek(); assembler.Pop()) frames.emplace_back(AsText(assembler.Peek()->bytes));
+  }
+  return frames;
+}
+
+TEST(Packet, IsFramedAndParsedByteForByte) {
+  const PacketHeader header{.argument = 7,
+                            .sessionId = 0x04030201,
+                            .sequence = 0x08070605,
+                            .totalPackets = 9,
+                            .currentPacket = 10,
+                            .messageId = MessageId{1570},
+                            .bodyLength = 999};
+  const auto plain = "\xFF\0\x07\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x22\x06\x02\0\0\0hi"s;
+  EXPECT_EQ(AsText(FramePacket(header, AsBytes("hi"))), plain);
+  EXPECT_EQ(AsText(FrameRelayedPacket(header, AsBytes("hi"))), "QVRX\xCA\0\1\0\1\1\0\0\0\0\0\0"s + plain);
+  EXPECT_EQ(AsText(FrameRelayMessage(RelayHeader::Type::kLogin, AsBytes("xyz"))),
+            "QVRX\x69\0\1\0\1\1\3\0xyz"s);
+  EXPECT_EQ(AsText(FramePacket(PacketHeader::Parse(AsBytes(plain)), AsBytes("hi"))), plain);
+}
+
+TEST(PacketAssembler, GivesWholeFramesHoweverTheStreamIsCut) {
+  const Texts frames = {PacketOfSize(20),
+                        "QVRX\x6A\0\1\0\1\1\x2C\x01"s + sim::Noise(300),
+                        sim::Packet{.messageId = 1043, .relayed = true, .body = "relayed"}.Bytes(),
+                        PacketOfSize(786'431),
+                        "QVRX\x6A\0\1\0\1\1\0\0"s,
+                        "\xFE" + PacketOfSize(30).substr(1),
+                        PacketOfSize(700'000),
+                        PacketOfSize(21)};
+  std::string stream;
+  for (const std::string& frame : frames) stream += frame;
+  for (const size_t piece : {size_t{1}, size_t{19}, size_t{4096}, SIZE_MAX}) {
+    PacketAssembler assembler;
+    assembler.SetRelay(true);
+    EXPECT_TRUE(Cut(assembler, stream, piece) == frames) << piece;
+  }
+}
+
+TEST(PacketAssembler, SkipsAnOversizedPacketButFlushesNoise) {
+  const std::string small = PacketOfSize(25);
+  for (const size_t size : {786'432, 3'000'000}) {
+    PacketAssembler assembler;
+    EXPECT_TRUE(Cut(assembler, small + PacketOfSize(size) + small, 50'000) == Texts(2, small)) << size;
+  }
+
+  // Only a relay connection knows the relay header: here it is noise that announces 4 GiB.
+  PacketAssembler assembler;
+  EXPECT_EQ(Cut(assembler, "QVRX\x6A\0\1\0\1\1\0\0"s + std::string(8, '\xFF') + small), Texts{});
+  EXPECT_EQ(Cut(assembler, small), Texts{small});
+}
+
+}  // namespace
+}  // namespace TQ_QUARVEL

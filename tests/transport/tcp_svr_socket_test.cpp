@@ -1,0 +1,141 @@
+#include "transport/tcp_svr_socket.h"
+
+#include <set>
+
+#include "support/network.h"
+#include "transport_testing.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+class TcpSvrSocket : public TransportTest {
+ protected:
+  void SetUp() override {
+    TransportTest::SetUp();
+    server->SetCallBack([this, raw = server.get()](uint32_t connId, const Packet& packet) {
+      const std::string body(AsText(packet.body));
+      events.Add(body + " from " + raw->PeerAddress(connId));
+      connIds.Add(connId);
+      return body == "close" ? PacketVerdict::kClose : PacketVerdict::kTaken;
+    });
+    ASSERT_EQ(server->Listen({"127.0.0.1", sim::FreePort()}), 1);
+  }
+
+  // A connection that has said hello, and its id.
+  std::pair<sim::ConnectionPtr, uint32_t> Greet() {
+    const size_t before = connIds.Count();
+    const auto peer = device.Dial(server->LocalPort());
+    peer->SendBytes(Wire("hello"));
+    return {peer, connIds.WaitForCount(before + 1).back()};
+  }
+
+  sim::Collector<uint32_t> connIds;
+  std::shared_ptr<CTcpSvrSocket> server = std::make_shared<CTcpSvrSocket>();
+  std::shared_ptr<CconnectSocket> socket = std::make_shared<CconnectSocket>();
+};
+
+TEST_F(TcpSvrSocket, HearsEveryClientThatSendsAndClosesAtOnce) {
+  sim::Recorder others[] = {sim::Recorder({.address = "127.0.0.2"}), sim::Recorder({.address = "127.0.0.3"})};
+  std::multiset<std::string> expected;
+  for (int i = 0; i < 200; ++i) {
+    sim::Recorder& from = others[i % 2];
+    const auto peer = from.Dial(server->LocalPort());
+    peer->SendBytes(Wire(std::to_string(i)));
+    peer->Close();
+    expected.insert(std::to_string(i) + " from " + from.Address());
+  }
+  const Texts heard = events.WaitForCount(expected.size());
+  EXPECT_EQ(std::multiset<std::string>(heard.begin(), heard.end()), expected);
+  for (const uint32_t connId : connIds.WaitForCount(expected.size())) {
+    ASSERT_TRUE(sim::Eventually([&] { return server->PeerAddress(connId).empty(); }));
+  }
+}
+
+TEST_F(TcpSvrSocket, StopsSilentlyAndListensOnTheSamePortAtOnce) {
+  const Endpoint local{"127.0.0.1", server->LocalPort()};
+  EXPECT_EQ(std::make_shared<CTcpSvrSocket>()->Listen(local), -1);
+  const auto [peer, connId] = Greet();
+  Observe(*socket);
+  ASSERT_TRUE(server->BindConnection(socket, connId));
+
+  server->StopListen();
+  ASSERT_EQ(server->Listen(local), 1);
+  EXPECT_TRUE(peer->WaitClosed());
+  EXPECT_EQ(socket->Send(AsBytes("x")), -1);
+  Greet();
+  Settle();
+  EXPECT_EQ(events.Items(), Texts(2, "hello from 127.0.0.1"));
+
+  server.reset();
+  EXPECT_EQ(socket->Send(AsBytes("x")), -1);
+}
+
+TEST_F(TcpSvrSocket, ABoundConnectionBelongsToItsFirstSocketAlone) {
+  EXPECT_EQ(socket->Send(AsBytes("x")), 0);
+  const auto [peer, connId] = Greet();
+  ASSERT_TRUE(server->BindConnection(socket, connId));
+  EXPECT_FALSE(server->BindConnection(std::make_shared<CconnectSocket>(), connId));
+
+  device.Ignore(sim::kKeepAlive);
+  socket->SetKeepAlivePacket(AsBytes(Wire("alive", sim::kKeepAlive)), 1h, 1h);
+  socket->HeartbeatTick();
+  socket->HeartbeatTick();
+  EXPECT_EQ(socket->Send(AsBytes(Wire("last", sim::kKeepAlive))), 1);
+  EXPECT_EQ(device.WaitFor(sim::kKeepAlive, 1).body, "alive");
+  EXPECT_EQ(device.WaitFor(sim::kKeepAlive, 2).body, "last");
+
+  peer->SendBytes(Wire("before the callbacks"));
+  peer->Close();
+  ASSERT_TRUE(peer->WaitClosed());
+  Settle();
+  socket->SetLink(LinkKind::kMedia, 3);
+  Observe(*socket);
+  EXPECT_EQ(events.WaitForCount(3), (Texts{"hello from 127.0.0.1", "before the callbacks", "lost 1/3"}));
+  EXPECT_FALSE(server->BindConnection(socket, connId));
+  EXPECT_EQ(socket->Send(AsBytes("x")), -1);
+}
+
+TEST_F(TcpSvrSocket, ASocketThatMovesOnOrGoesClosesItsConnectionAfterItsReply) {
+  const auto [first, firstId] = Greet();
+  const auto [second, secondId] = Greet();
+  Observe(*socket);
+  ASSERT_TRUE(server->BindConnection(socket, firstId));
+  ASSERT_TRUE(server->BindConnection(socket, secondId));
+  EXPECT_TRUE(first->WaitClosed());
+  second->SendBytes(Wire("moved"));
+  EXPECT_EQ(events.WaitForCount(3).back(), "moved");
+
+  device.Ignore(sim::kRegisterReply);
+  socket->Send(AsBytes(Wire("refused", sim::kRegisterReply)));
+  socket.reset();
+  EXPECT_TRUE(second->WaitClosed());
+  EXPECT_EQ(device.WaitFor(sim::kRegisterReply).connection, second);
+  Settle();
+  EXPECT_EQ(events.Count(), 3u);
+}
+
+TEST_F(TcpSvrSocket, TheHeartbeatClosesRefusedAndSilentConnections) {
+  const auto mute = device.Dial(server->LocalPort());
+  const auto [silent, silentId] = Greet();
+  const auto [refused, refusedId] = Greet();
+  refused->SendBytes(Wire("close"));
+  events.WaitForCount(3);
+  Settle();
+  EXPECT_FALSE(refused->IsClosed());
+  server->HeartbeatTick();
+  EXPECT_TRUE(refused->WaitClosed());
+  EXPECT_FALSE(silent->IsClosed());
+
+  Observe(*socket);
+  ASSERT_TRUE(server->BindConnection(socket, silentId));
+  socket->SetKeepAlivePacket(AsBytes("x"), 1h, 1ms);
+  ASSERT_TRUE(sim::Eventually([&] {
+    server->HeartbeatTick();
+    return events.Count() == 4;
+  }));
+  mute->SendBytes(Wire("never timed out"));
+  EXPECT_EQ(events.WaitForCount(5)[3], "lost 0/0");
+}
+
+}  // namespace
+}  // namespace TQ_QUARVEL

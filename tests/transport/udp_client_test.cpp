@@ -1,0 +1,62 @@
+#include "support/network.h"
+#include "transport/blocking_socket.h"
+#include "transport/packet_inbox.h"
+#include "transport/tp_clients.h"
+#include "transport_testing.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+class BodySink : public PacketSink {
+ public:
+  bool OnFrame(uint32_t, const Frame& frame) override {
+    seen.Add(std::string(AsText(frame.AsPacket().value().body)));
+    return true;
+  }
+  bool OnLoss(uint32_t) override {
+    seen.Add("lost");
+    return true;
+  }
+  void OnClosed(uint32_t) override {}
+
+  sim::Collector<std::string> seen;
+};
+
+using UdpClient = TransportTest;
+
+TEST_F(UdpClient, HearsOnlyItsPeerAndOutlivesEmptyAndRefusedDatagrams) {
+  const auto sink = std::make_shared<BodySink>();
+  TPUDPClient client([sink] { return std::make_shared<PacketInbox>(sink, 1); });
+  const Endpoint remote{"127.0.0.2", sim::FreePort()};
+  EXPECT_EQ(client.Send(AsBytes("not open")), -1);
+  ASSERT_EQ(client.OpenFrom({"127.0.0.1"}, remote), 1);
+  EXPECT_EQ(client.Open(remote), 2);
+  EXPECT_EQ(client.Send(AsBytes("nobody listens yet")), 1);
+
+  const auto peer = BlockingUdpSocket::Open({.local = remote});
+  ASSERT_NE(peer, nullptr);
+  EXPECT_EQ(BlockingUdpSocket::Open({.local = remote}), nullptr);
+  EXPECT_EQ(client.Send(AsBytes("ping, cut to the room")), 1);
+  uint8_t room[4];
+  Received ping;
+  do {
+    ping = peer->Receive(room, sim::kPatience);
+    ASSERT_EQ(ping.status, Received::Status::kOk);
+  } while (AsText({room, ping.size}) != "ping");
+  EXPECT_EQ(peer->Receive(room, 10ms).status, Received::Status::kTimedOut);
+
+  const auto stranger = BlockingUdpSocket::Open({.local = Endpoint{"127.0.0.3"}});
+  EXPECT_TRUE(stranger->SendTo(ping.source, AsBytes(Wire("forged"))));
+  EXPECT_TRUE(peer->SendTo(ping.source, {}));
+  EXPECT_TRUE(peer->SendTo(ping.source, AsBytes(Wire("genuine"))));
+  EXPECT_EQ(sink->seen.WaitForCount(1), Texts{"genuine"});
+
+  client.Close();
+  ASSERT_EQ(client.Open(remote), 1);
+  client.Send(AsBytes("port"));
+  const uint16_t port = peer->Receive(room, sim::kPatience).source.port;
+  EXPECT_TRUE(port > 10'000 && port < 20'000) << port;
+}
+
+}  // namespace
+}  // namespace TQ_QUARVEL
