@@ -46,3 +46,6 @@ if(QUARVEL_BUILD_TESTS AND CMAKE_CROSSCOMPILING)
 elseif(QUARVEL_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
+
+# Asio picks its allocator by what was included before it, so two files could free each other's blocks wrongly.
+target_compile_definitions(quarvel_asio INTERFACE ASIO_DISABLE_STD_ALIGNED_ALLOC)
