@@ -131,19 +131,36 @@ void CConnectManager::AnswerRequest(const ConnectRequest& request, const std::st
                  .skipP2P = request.skipP2P == 1});
 }
 
-Result<int32_t> CConnectManager::ConnectByUUID(const std::string& uuid) {
-  const std::lock_guard oneAtATime(connectMutex_);
-  if (!IsReady()) return Failure{kNatNotReady};
+Result<int32_t> CConnectManager::ConnectByUUID(const std::string& uuid, const std::stop_token& cancel) {
+  std::stop_source stop;
+  const auto giveUp = [&stop] { stop.request_stop(); };
+  const std::stop_callback onCancel(cancel, giveUp);
+  const std::stop_callback onCleanup(stop_.get_token(), giveUp);
 
+  std::unique_lock lock(turnMutex_);
+  turnFree_.wait(lock, stop.get_token(), [this] { return !connecting_; });
+  if (stop.stop_requested() || !IsReady()) return Failure{kNatNotReady};
+  connecting_ = true;
+  lock.unlock();
+
+  Result<int32_t> outcome = Failure{kNatNotReady};
+  RunGuarded([&] { outcome = Connect(uuid, stop.get_token()); });
+  lock.lock();
+  connecting_ = false;
+  turnFree_.notify_all();
+  return outcome;
+}
+
+Result<int32_t> CConnectManager::Connect(const std::string& uuid, const std::stop_token& stop) {
   const auto idle =
       Find([&](const CPeerConnect& c) { return c.PeerUuid() == uuid && c.Status() == IDLE_STATUS; });
   if (idle) {
-    const Result<int32_t> woken = idle->WakeUp(stop_.get_token());
+    const Result<int32_t> woken = idle->WakeUp(stop);
     std::printf("=====wakeup %s=======>\n", woken ? "success" : "failed");
     if (woken) return woken;
   }
 
-  const auto record = directory_.GetUUIDSvrAddr(uuid);
+  const auto record = directory_.GetUUIDSvrAddr(uuid, stop);
   if (!record) {
     kp_print_error(kNatTag, "GetUUIDSvrAddr failed ==>>dest_uuid[%s]\n", uuid.c_str());
     return Failure{kNatDeviceUnknown};
@@ -157,7 +174,7 @@ Result<int32_t> CConnectManager::ConnectByUUID(const std::string& uuid) {
                                          .peer = {.uuid = uuid},
                                          .skipP2P = NeedsProxy(natType_, record->natType)});
   if (!connection) return Failure{kNatNoPublicAddress};
-  const Result<int32_t> outcome = connection->WaitConnected(kConnectLimit, stop_.get_token());
+  const Result<int32_t> outcome = connection->WaitConnected(kConnectLimit, stop);
   if (outcome) return outcome;
   if (outcome.Error() == kNatDeviceOffline) directory_.EraseRegisterRecord(uuid);
   connection->CleanUp();

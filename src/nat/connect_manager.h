@@ -3,6 +3,7 @@
 // answers. Any thread may call it.
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,7 @@ class CConnectManager {
   bool IsReady() const;
 
   // The connection's id, or a NatConnectError. Connects run one at a time, each for up to 20 s.
-  Result<int32_t> ConnectByUUID(const std::string& uuid);
+  Result<int32_t> ConnectByUUID(const std::string& uuid, const std::stop_token& cancel = {});
   // As CPeerConnect::SafeSend; -1 also for an unknown id.
   int32_t SafeSend(int32_t id, ByteView message, bool first, bool last);
   // False for an unknown id.
@@ -44,6 +45,7 @@ class CConnectManager {
  private:
   using Connection = std::shared_ptr<CPeerConnect>;
 
+  Result<int32_t> Connect(const std::string& uuid, const std::stop_token& stop);
   bool StartDeviceRole(uint16_t localPort);
   void AnswerRequest(const ConnectRequest& request, const std::string& localIps);
   // Fills in the rest of the settings. Null when it cannot be started.
@@ -60,7 +62,10 @@ class CConnectManager {
   DeviceDirectory directory_;
   std::shared_ptr<DeviceRegistration> registration_;
 
-  std::mutex connectMutex_;
+  std::mutex turnMutex_;
+  std::condition_variable_any turnFree_;
+  bool connecting_ = false;
+
   mutable std::mutex mapMutex_;
   // By the part of the id that going idle leaves alone. The event thread owns them until they have ended.
   std::map<int32_t, std::weak_ptr<CPeerConnect>> connections_;

@@ -43,23 +43,25 @@ Bytes ListRequest(const std::vector<std::string>& uuids, const std::set<size_t>&
 DeviceDirectory::DeviceDirectory(uint32_t natServerIp, std::stop_token stop)
     : checkServer_{natServerIp, kUuidCheckPort}, stop_(std::move(stop)) {}
 
-std::optional<RegisterRecord> DeviceDirectory::GetUUIDSvrAddr(const std::string& uuid) {
+std::optional<RegisterRecord> DeviceDirectory::GetUUIDSvrAddr(const std::string& uuid,
+                                                              const std::stop_token& stop) {
   if (const auto cached = GetSvrIPFromMap(uuid)) return cached;
   kp_print_info(kNatTag,
                 "GetSvrIPFromMap is not find  , begin QueryUUIDRegisterSvrAddr from natserver===>>\n");
-  const auto record = QueryUUIDRegisterSvrAddr(uuid);
+  const auto record = QueryUUIDRegisterSvrAddr(uuid, stop);
   if (record) StoreRegisterRecord(uuid, *record);
   return record;
 }
 
-std::optional<RegisterRecord> DeviceDirectory::QueryUUIDRegisterSvrAddr(const std::string& uuid) {
+std::optional<RegisterRecord> DeviceDirectory::QueryUUIDRegisterSvrAddr(const std::string& uuid,
+                                                                        const std::stop_token& stop) {
   std::optional<CheckUuidResponse> answer;
   const auto isAboutUuid = [&](ByteView datagram) {
     answer = Decode<CheckUuidResponse>(datagram);
     return answer && answer->uuid == uuid;
   };
-  if (!ServerQuery(stop_).Ask(checkServer_, Encode(CheckUuidRequest{AsBytes(uuid)}),
-                              {kCheckResend, kLookUpWait}, isAboutUuid)) {
+  if (!ServerQuery(stop).Ask(checkServer_, Encode(CheckUuidRequest{AsBytes(uuid)}),
+                             {kCheckResend, kLookUpWait}, isAboutUuid)) {
     kp_print_info(kNatTag, "no answer about %s\n", uuid.c_str());
     return std::nullopt;
   }
@@ -104,7 +106,7 @@ Result<OutNetInfo> DeviceDirectory::GetOutNetInfo(std::chrono::seconds wait, con
                                                   size_t maxInformation) {
   ServerQuery query(stop_);
   if (!query.IsReady()) return Failure{kOutNetUnknown};
-  const auto record = GetUUIDSvrAddr(uuid);
+  const auto record = GetUUIDSvrAddr(uuid, stop_);
   if (!record) {
     kp_print_error(kNatTag, "GetUUIDSvrAddr failed ==>>uuid[%s]\n", uuid.c_str());
     return Failure{kOutNetUnknown};

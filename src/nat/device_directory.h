@@ -27,7 +27,7 @@ class DeviceDirectory {
   DeviceDirectory(uint32_t natServerIp, std::stop_token stop);
 
   // From the cache, or else from the server. Nothing unless the device is online.
-  std::optional<RegisterRecord> GetUUIDSvrAddr(const std::string& uuid);
+  std::optional<RegisterRecord> GetUUIDSvrAddr(const std::string& uuid, const std::stop_token& stop);
   void EraseRegisterRecord(const std::string& uuid);
 
   // Calls back once for each UUID, on this thread. False when there is no socket to ask from.
@@ -39,7 +39,8 @@ class DeviceDirectory {
 
  private:
   std::optional<RegisterRecord> GetSvrIPFromMap(const std::string& uuid);
-  std::optional<RegisterRecord> QueryUUIDRegisterSvrAddr(const std::string& uuid);
+  std::optional<RegisterRecord> QueryUUIDRegisterSvrAddr(const std::string& uuid,
+                                                         const std::stop_token& stop);
   void StoreRegisterRecord(const std::string& uuid, const RegisterRecord& record);
 
   const UdpAddress checkServer_;

@@ -16,8 +16,8 @@ struct NatCallbacks {
   std::function<void(int32_t id)> connected;
   // After the connection's last message.
   std::function<void(int32_t id)> disconnected;
-  // False says "no room": the message is offered again later, and the peer is held back meanwhile.
-  std::function<bool(int32_t id, ByteView message)> data;
+  // Returns how many bytes it took. The rest is offered again later, and the peer is held back meanwhile.
+  std::function<size_t(int32_t id, ByteView message)> data;
   // A send that found no room would now be taken.
   std::function<void(int32_t id)> writable;
 };

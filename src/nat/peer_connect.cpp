@@ -183,7 +183,7 @@ bool CPeerConnect::QueueNextMessage() {
 // A message leaves the receiver only when all before it were taken; that is what holds the peer back.
 void CPeerConnect::DeliverReports(std::unique_lock<std::mutex>& lock) {
   while (!reports_.empty() || QueueNextMessage()) {
-    const Report& report = reports_.front();  // stays in place while other threads append
+    Report& report = reports_.front();  // stays in place while other threads append
     const bool ended = status_ == CLOSED_STATUS || report.id != id_;
     const bool unwanted = abandoned_ || (ended && Elapsed(leftAt_, now_) >= kLingerLimit);
     if (report.kind != Report::Kind::kData || !unwanted) {
@@ -196,9 +196,11 @@ void CPeerConnect::DeliverReports(std::unique_lock<std::mutex>& lock) {
   }
 }
 
-bool CPeerConnect::Deliver(const Report& report) const {
+bool CPeerConnect::Deliver(Report& report) const {
   if (report.kind == Report::Kind::kData) {
-    return report.message.empty() || !callbacks_.data || callbacks_.data(report.id, report.message);
+    if (report.message.empty() || !callbacks_.data) return true;
+    report.taken += callbacks_.data(report.id, ByteView(report.message).subspan(report.taken));
+    return report.taken >= report.message.size();
   }
   const auto& callback =
       report.kind == Report::Kind::kConnected ? callbacks_.connected : callbacks_.disconnected;

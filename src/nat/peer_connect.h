@@ -89,6 +89,7 @@ class CPeerConnect final : public CEventContext {
     enum class Kind { kConnected, kData, kDisconnected } kind;
     int32_t id = 0;
     Bytes message;
+    size_t taken = 0;
   };
 
   // One function per state. Each gets the datagram that has arrived, or null as time passes.
@@ -126,7 +127,7 @@ class CPeerConnect final : public CEventContext {
   bool HasRoomFor(size_t length) const;
   bool QueueNextMessage();
   void DeliverReports(std::unique_lock<std::mutex>& lock);
-  bool Deliver(const Report& report) const;
+  bool Deliver(Report& report) const;
 
   const std::shared_ptr<DatagramSink> socket_;
   const NatCallbacks callbacks_;

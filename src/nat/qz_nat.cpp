@@ -67,9 +67,9 @@ int32_t qz_nat_get_status() {
   return manager->IsReady() ? kNatOk : 0;
 }
 
-int32_t qz_nat_connect(const std::string& uuid) {
+int32_t qz_nat_connect(const std::string& uuid, const std::stop_token& stop) {
   const auto manager = Manager();
-  const Result<int32_t> id = manager ? manager->ConnectByUUID(uuid) : Failure{kNatNotReady};
+  const Result<int32_t> id = manager ? manager->ConnectByUUID(uuid, stop) : Failure{kNatNotReady};
   status = id ? kNatOk : id.Error() + kConnectStatusOffset;
   return id ? *id : id.Error();
 }

@@ -26,8 +26,8 @@ int32_t qz_nat_cleanup();
 // kNatOk while connects may be made, 0 for a device that is not registered, or kNatNotStarted.
 int32_t qz_nat_get_status();
 
-// The connection's id, above 0, or a NatConnectError.
-int32_t qz_nat_connect(const std::string& uuid);
+// The connection's id, above 0, or a NatConnectError. Blocks until it knows, or `stop` is requested.
+int32_t qz_nat_connect(const std::string& uuid, const std::stop_token& stop = {});
 // The number of bytes taken: 0 when there is no room now or the library is not started, -1 when the
 // connection is gone or the message longer than kNatMaxMessage.
 int32_t qz_nat_send(int32_t id, ByteView message, bool first = true, bool last = true);
