@@ -1,5 +1,6 @@
 #include "transport/blocking_socket.h"
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
@@ -36,7 +37,7 @@ class PrivateSocket {
       context_.run();
     }
     // It may have succeeded just before it could be cancelled.
-    if (!*outcome || *outcome == asio::error::message_size) {
+    if (!*outcome) {
       result.status = Received::Status::kOk;
     } else if (late) {
       result.status = Received::Status::kTimedOut;
@@ -97,12 +98,21 @@ class UdpSocket final : public BlockingUdpSocket, PrivateSocket<udp> {
 
   Received Receive(MutableByteView room, Milliseconds timeout) override {
     udp::endpoint source;
-    Received result = Await(timeout, [&](auto done) {
-      socket_.async_receive_from(asio::buffer(room.data(), room.size()), source, done);
-    });
-    if (result.status == Received::Status::kOk) result.source = {source.address().to_string(), source.port()};
+    Received result =
+        Await(timeout, [&](auto done) { socket_.async_receive_from(asio::buffer(datagram_), source, done); });
+    if (result.status != Received::Status::kOk) return result;
+    result.size = std::min(result.size, room.size());
+    std::copy_n(datagram_.begin(), result.size, room.begin());
+    result.source = {source.address().to_string(), source.port()};
     return result;
   }
+
+ private:
+  static constexpr size_t kLargestDatagram = 65'536;
+
+  // A receive that overflows its buffer fails at once and completes on the port as well. Asio would run its
+  // handler twice, so the system is never given less room than a datagram can need.
+  Bytes datagram_ = Bytes(kLargestDatagram);
 };
 
 template <typename Socket, typename... Arguments>

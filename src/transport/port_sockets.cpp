@@ -17,7 +17,8 @@ namespace {
 using asio::ip::tcp;
 using asio::ip::udp;
 
-constexpr int kReceiveBufferSize = 102'400;
+// TCP gets no receive buffer size: a fixed one stops the system from widening the window for a fast stream.
+constexpr int kUdpReceiveBufferSize = 102'400;
 constexpr int kSendBufferSize = 65'536;
 constexpr int kUdpPortTries = 10'000;
 constexpr char kIpv6SearchGroup[] = "ff12::1";
@@ -47,7 +48,6 @@ class SocketConnection : public Connection {
       : Connection(port), socket_(std::move(socket)) {
     socket_.non_blocking(true);
     std::error_code ignored;
-    socket_.set_option(asio::socket_base::receive_buffer_size(kReceiveBufferSize), ignored);
     socket_.set_option(asio::socket_base::send_buffer_size(kSendBufferSize), ignored);
   }
 
@@ -134,6 +134,8 @@ class UdpConnection final : public SocketConnection<udp::socket> {
                 const udp::endpoint& remote)
       : SocketConnection(port, udp::socket(port->Context(), IsSearch(local) ? udp::v6() : udp::v4())),
         remote_(remote) {
+    std::error_code ignored;
+    socket_.set_option(udp::socket::receive_buffer_size(kUdpReceiveBufferSize), ignored);
     if (IsSearch(local)) {
       JoinSearchGroup();
     } else if (local.port() != 0 || !local.address().is_unspecified()) {

@@ -99,6 +99,7 @@ TEST_F(TcpCliSocket, NotNowHoldsBackOnlyItsOwnConnectionAndIsNoSilence) {
     ++offers;
     return flag ? NoteBody(packet) : PacketVerdict::kNotNow;
   });
+  device.Ignore(sim::kAlarm);
   socket->SetKeepAlivePacket(AsBytes(Wire("")), 1h, 1ms);
   Connect(*socket)->SendBytes(Wire("held") + Wire("behind"));
   ASSERT_TRUE(TickUntil([&] { return offers >= 4; }));
@@ -107,7 +108,7 @@ TEST_F(TcpCliSocket, NotNowHoldsBackOnlyItsOwnConnectionAndIsNoSilence) {
   flag = true;
   socket->Resume();
   EXPECT_EQ(events.WaitForCount(2), (Texts{"held", "behind"}));
-  EXPECT_EQ(socket->Send(AsBytes(Wire(""))), 1);
+  EXPECT_EQ(socket->Send(AsBytes(Wire("still open"))), 1);
 }
 
 TEST_F(TcpCliSocket, CallbacksOfDifferentSocketsNeverOverlap) {
