@@ -21,8 +21,10 @@ TEST_F(Iocp, StartAndStopLeaveNoThreadOrDescriptor) {
     EXPECT_EQ(socket->ConnectTo({device.Address(), device.Port()}, sim::kPatience), -1);
   };
   cycle();
-  const size_t threads = sim::ThreadCount();
-  const size_t descriptors = sim::DescriptorCount();
+  // Windows makes a few things on first use, such as the event of a lock that meets contention.
+  constexpr size_t kMadeLazily = 10;
+  const size_t threads = sim::ThreadCount() + kMadeLazily;
+  const size_t descriptors = sim::DescriptorCount() + kMadeLazily;
   for (int i = 0; i < 100; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
   EXPECT_TRUE(sim::Eventually([&] { return sim::ThreadCount() <= threads; }));
   EXPECT_TRUE(sim::Eventually([&] { return sim::DescriptorCount() <= descriptors; }));

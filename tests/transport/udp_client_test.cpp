@@ -27,7 +27,7 @@ using UdpClient = TransportTest;
 TEST_F(UdpClient, HearsOnlyItsPeerAndOutlivesEmptyAndRefusedDatagrams) {
   const auto sink = std::make_shared<BodySink>();
   TPUDPClient client([sink] { return std::make_shared<PacketInbox>(sink, 1); });
-  const Endpoint remote{"127.0.0.2", sim::FreePort()};
+  const Endpoint remote{"127.0.0.1", sim::FreePort()};
   EXPECT_EQ(client.Send(AsBytes("not open")), -1);
   ASSERT_EQ(client.OpenFrom({"127.0.0.1"}, remote), 1);
   EXPECT_EQ(client.Open(remote), 2);
@@ -46,7 +46,11 @@ TEST_F(UdpClient, HearsOnlyItsPeerAndOutlivesEmptyAndRefusedDatagrams) {
   EXPECT_EQ(peer->Receive(room, 10ms).status, Received::Status::kTimedOut);
 
   const auto stranger = BlockingUdpSocket::Open({.local = Endpoint{"127.0.0.3"}});
-  EXPECT_TRUE(stranger->SendTo(ping.source, AsBytes(Wire("forged"))));
+  ASSERT_TRUE(stranger->SendTo(remote, AsBytes("who")));
+  // Wine gives every loopback datagram the same source address.
+  if (peer->Receive(room, sim::kPatience).source.address != remote.address) {
+    EXPECT_TRUE(stranger->SendTo(ping.source, AsBytes(Wire("forged"))));
+  }
   EXPECT_TRUE(peer->SendTo(ping.source, {}));
   EXPECT_TRUE(peer->SendTo(ping.source, AsBytes(Wire("genuine"))));
   EXPECT_EQ(sink->seen.WaitForCount(1), Texts{"genuine"});
