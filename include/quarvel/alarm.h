@@ -56,4 +56,13 @@ typedef struct VELTRA_NetAlarmInfo {
 } VELTRA_NetAlarmInfo;
 VELTRA_ASSERT_SIZE(VELTRA_NetAlarmInfo, 8);
 
+/** Subscribes to the device's alarms, which then reach the callback of VELTRA_SetDVRMessCallBack; one that
+ * cannot be read arrives as a record of zeros. No answer is awaited, and a second call does nothing. Fails
+ * with VELTRA_ERROR_OPEN_CHANNEL when the request cannot be sent. */
+VELTRA_API VELTRA_BOOL VELTRA_SetupAlarmChan(int32_t loginId);
+
+/** Ends the subscription; alarms that have arrived already are still delivered. Fails with
+ * VELTRA_ERROR_INVALID_HANDLE when there is none. */
+VELTRA_API VELTRA_BOOL VELTRA_CloseAlarmChan(int32_t loginId);
+
 #endif

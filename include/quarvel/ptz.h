@@ -45,4 +45,39 @@ enum VELTRA_PTZCommand {
   VELTRA_PTZ_PATTERN = 36
 };
 
+/** A part of the picture to aim at. */
+typedef struct VELTRA_PTZArea {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} VELTRA_PTZArea;
+VELTRA_ASSERT_SIZE(VELTRA_PTZArea, 16);
+
+/** Sends a VELTRA_PTZCommand without waiting for an answer. The commands below VELTRA_PTZ_ALARM are
+ * movements: one is sent again every 300 ms until a movement is given with `stop`, another takes its place on
+ * that channel, or the session ends. What the values mean depends on the command:
+ *
+ *   a movement                  speed
+ *   set, clear, go to a preset  preset
+ *   add to, delete from a tour  tour, preset, speed
+ *   start, stop, clear a tour   tour
+ *   position                    left, top, right
+ *   aux                         0 on or 1 off, number of the switch
+ *   menu                        0 enter, 1 leave, 2 OK, 3 cancel, 4 up, 5 down, 6 left, 7 right
+ *
+ * Fails with VELTRA_ERROR_OPEN_CHANNEL when the command cannot be sent. A stop while nothing moves is sent
+ * all the same, and fails with VELTRA_ERROR_INVALID_HANDLE. */
+VELTRA_API VELTRA_BOOL VELTRA_PTZControlEx(int32_t loginId, int32_t channel, uint32_t command,
+                                           uint32_t value1, uint32_t value2, uint32_t value3,
+                                           VELTRA_BOOL stop);
+
+/** VELTRA_PTZControlEx with `speed` as its only value. */
+VELTRA_API VELTRA_BOOL VELTRA_PTZControl(int32_t loginId, int32_t channel, uint32_t command, VELTRA_BOOL stop,
+                                         int32_t speed);
+
+/** Aims the camera at an area. Fails with VELTRA_ERROR_BAD_ARGUMENT for a null area or a channel outside 0 to
+ * 64, with VELTRA_ERROR_OPEN_CHANNEL when the command cannot be sent. */
+VELTRA_API VELTRA_BOOL VELTRA_PTZPostion(int32_t loginId, int32_t channel, const VELTRA_PTZArea* area);
+
 #endif

@@ -9,6 +9,7 @@
 #include "quarvel/discovery.h"
 #include "quarvel/errors.h"
 #include "quarvel/identity.h"
+#include "quarvel/live.h"
 #include "quarvel/log.h"
 #include "quarvel/play.h"
 #include "quarvel/ptz.h"

@@ -35,7 +35,11 @@ class LibraryObject::Turn {
   std::unique_lock<std::mutex> lock_;
 };
 
-LibraryObject::LibraryObject() {}
+LibraryObject::LibraryObject() {
+  manager.AddService(live);
+  manager.AddService(alarms);
+  manager.AddService(talk);
+}
 
 bool LibraryObject::Init(UserCallback<VELTRA_DisconnectCallback> onDisconnect) {
   Turn turn(*this);

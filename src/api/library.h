@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <mutex>
 
+#include "media/alarm/alarm_deal.h"
+#include "media/live/real_play.h"
+#include "media/talk/voice_com.h"
 #include "session/manager.h"
 
 namespace TQ_QUARVEL {
@@ -19,6 +22,9 @@ class LibraryObject {
   void Cleanup();
 
   CDvrManager manager;
+  CRealPlay live;
+  CAlarmDeal alarms{manager.GetDispatcher()};
+  CVoiceCom talk;
 
  private:
   class Turn;

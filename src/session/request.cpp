@@ -43,12 +43,16 @@ Result<std::string> RequestAnswer(const DevicePtr& device, const Request& reques
   return body;
 }
 
+Result<int32_t> RetOfAnswer(std::string_view answer) {
+  if (answer.empty()) return kRetOk;
+  if (const auto ret = ReplyEnvelope(answer).Ret()) return *ret;
+  return Failure{VELTRA_ERROR_BAD_REPLY};
+}
+
 Result<int32_t> RequestRet(const DevicePtr& device, const Request& request, Milliseconds wait) {
   const auto answer = RequestAnswer(device, request, wait);
   if (!answer) return Failure{answer.Error()};
-  if (answer->empty()) return kRetOk;
-  if (const auto ret = ReplyEnvelope(*answer).Ret()) return *ret;
-  return Failure{VELTRA_ERROR_BAD_REPLY};
+  return RetOfAnswer(*answer);
 }
 
 int32_t RequestOutcome(const DevicePtr& device, const Request& request, Milliseconds wait) {

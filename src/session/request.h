@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "runtime/clock.h"
 #include "runtime/result.h"
@@ -51,8 +52,11 @@ int32_t RequestAndWait(const DevicePtr& device, const Request& request, Millisec
 Result<std::string> RequestAnswer(const DevicePtr& device, const Request& request, Milliseconds wait,
                                   ISocketInterface* via = nullptr);
 
-// The same for a control request of whose answer only "Ret" counts. An empty answer is kRetOk; an unreadable
-// one fails with VELTRA_ERROR_BAD_REPLY.
+// The "Ret" of a control request's answer. An empty answer is kRetOk; an unreadable one fails with
+// VELTRA_ERROR_BAD_REPLY.
+Result<int32_t> RetOfAnswer(std::string_view answer);
+
+// Sends and waits for a control request of whose answer only that counts.
 Result<int32_t> RequestRet(const DevicePtr& device, const Request& request, Milliseconds wait);
 
 // 0 when that "Ret" is kRetOk, otherwise the error code.
