@@ -12,6 +12,7 @@
 #include "quarvel/base.h"
 #include "quarvel/config/accounts.h"
 #include "quarvel/config/commands.h"
+#include "quarvel/config/digital_channels.h"
 #include "quarvel/config/event_handler.h"
 #include "quarvel/config/general.h"
 #include "quarvel/config/network.h"

@@ -18,6 +18,9 @@ namespace TQ_QUARVEL {
 void ExchangeFittedText(CFieldExchanger json, std::span<char> field);
 void ExchangeFilledText(CFieldExchanger json, std::span<char> field);
 
+// A text that is delivered in the local code page, but sent as the caller gives it.
+void ExchangeDeliveredText(CFieldExchanger json, std::span<char> field);
+
 // An element of a list of names: as ExchangeCharArray, but a boolean reads as "true" or "false".
 void ExchangeListedText(CFieldExchanger json, std::span<char> field);
 

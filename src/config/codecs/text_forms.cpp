@@ -22,6 +22,11 @@ void ExchangeFilledText(CFieldExchanger json, std::span<char> field) {
   ExchangeCutText(json, field, field.size());
 }
 
+void ExchangeDeliveredText(CFieldExchanger json, std::span<char> field) {
+  if (json.Writing()) return ExchangeCharArray(json, field);
+  ExchangeLocalText(json, field);
+}
+
 void ExchangeListedText(CFieldExchanger json, std::span<char> field) {
   if (json.Writing()) return ExchangeCharArray(json, field);
   FillField(field, CutUtf8(AsString(json.Value()), field.size() - 1));

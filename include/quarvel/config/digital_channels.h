@@ -1,0 +1,166 @@
+/* A recorder's digital channels, which show cameras and other recorders that it reaches over the network. */
+#ifndef QUARVEL_CONFIG_DIGITAL_CHANNELS_H
+#define QUARVEL_CONFIG_DIGITAL_CHANNELS_H
+
+#include "quarvel/base.h"
+#include "quarvel/config/network.h"
+#include "quarvel/discovery.h"
+
+enum VELTRA_NetTransport { VELTRA_NET_TRANSPORT_TCP = 0, VELTRA_NET_TRANSPORT_UDP = 1 };
+
+enum VELTRA_RemoteDeviceType {
+  VELTRA_REMOTE_DEVICE_IPC = 0,
+  VELTRA_REMOTE_DEVICE_DVR = 1,
+  VELTRA_REMOTE_DEVICE_HVR = 2,
+  VELTRA_REMOTE_DEVICE_POE_IPC = 3,
+  VELTRA_REMOTE_DEVICE_RTSP = 5
+};
+
+enum VELTRA_RemoteStream {
+  VELTRA_REMOTE_STREAM_MAIN = 0,
+  VELTRA_REMOTE_STREAM_SECOND = 1,
+  VELTRA_REMOTE_STREAM_THIRD = 2,
+  VELTRA_REMOTE_STREAM_FOURTH = 3,
+  VELTRA_REMOTE_STREAM_JPEG = 4
+};
+
+/** Whether a digital channel shows one of its devices or tours them. */
+enum VELTRA_RemoteConnection { VELTRA_REMOTE_CONNECTION_SINGLE = 0, VELTRA_REMOTE_CONNECTION_MULTI = 1 };
+
+/** VELTRA_CMD_REMOTE_DEVICE, always as an array with one slot for each channel. */
+typedef struct VELTRA_NetDecorderConfig {
+  uint8_t enable;
+  char userName[64];
+  char password[64];
+  char ipAddress[64];
+  int32_t protocol; /**< enum VELTRA_NetTransport */
+  int32_t port;
+  int32_t channel;
+  int32_t interval;
+} VELTRA_NetDecorderConfig;
+VELTRA_ASSERT_SIZE(VELTRA_NetDecorderConfig, 212);
+
+/** One of the devices of a digital channel. */
+typedef struct VELTRA_NetDecorderDevice {
+  uint8_t enable;
+  char userName[64];
+  char password[64]; /**< delivered in the local code page, but sent as it is */
+  char ipAddress[128];
+  int32_t protocol; /**< enum VELTRA_SearchProtocol */
+  int32_t port;
+  int32_t channel;
+  int32_t interval;
+  char confName[64];
+  int32_t devType;    /**< enum VELTRA_RemoteDeviceType */
+  int32_t streamType; /**< enum VELTRA_RemoteStream */
+  char mainRtspUrl[128];
+  char subRtspUrl[128];
+} VELTRA_NetDecorderDevice;
+VELTRA_ASSERT_SIZE(VELTRA_NetDecorderDevice, 604);
+
+/** VELTRA_CMD_REMOTE_DEVICE_V3. A set ignores `decoderCount`: it sends every device whose port is above 0 and
+ * whose channel is not negative. */
+typedef struct VELTRA_NetDecorderConfig_V3 {
+  uint8_t enable;
+  int32_t connType; /**< enum VELTRA_RemoteConnection */
+  int32_t tourIntv;
+  uint32_t singleConnId;
+  uint8_t enCheckTime;
+  VELTRA_NetDecorderDevice decoder[32];
+  int32_t decoderCount;
+  uint8_t synchResolution;
+} VELTRA_NetDecorderConfig_V3;
+VELTRA_ASSERT_SIZE(VELTRA_NetDecorderConfig_V3, 19356);
+
+/** How many channels of each kind a channel mode offers. */
+typedef struct VELTRA_ChannelCounts {
+  int8_t resD1;
+  int8_t res960H;
+  int8_t res720P;
+  int8_t res1080P;
+  int8_t resCif;
+  int8_t resHd1;
+  int8_t play;
+  int8_t digital;
+  int8_t res960P;
+  int8_t res3M;
+  int8_t res5M;
+  int8_t resWuxga;
+  int8_t res1080N;
+  int8_t res4M;
+  int8_t res720N;
+  int8_t resWsvga;
+  int8_t res4K;
+  int8_t res3MN;
+  int8_t res4MN;
+  int8_t res5MN;
+  int8_t res4KN;
+  uint8_t reserved[11];
+} VELTRA_ChannelCounts;
+VELTRA_ASSERT_SIZE(VELTRA_ChannelCounts, 32);
+
+/** One way of dividing a recorder into digital and analog channels. */
+typedef struct VELTRA_ChnsModeCaps {
+  VELTRA_ChannelCounts digital;
+  VELTRA_ChannelCounts analog;
+} VELTRA_ChnsModeCaps;
+VELTRA_ASSERT_SIZE(VELTRA_ChnsModeCaps, 64);
+
+/** VELTRA_CMD_CHANNEL_MODE */
+typedef struct VELTRA_NetDecorderChnModeConfig {
+  int32_t totalChnsModeNum;
+  VELTRA_ChnsModeCaps totalChnsMode[32];
+  int32_t curChnsMode;
+} VELTRA_NetDecorderChnModeConfig;
+VELTRA_ASSERT_SIZE(VELTRA_NetDecorderChnModeConfig, 2056);
+
+/** VELTRA_CMD_CHANNEL_STATUS, always as an array with one slot for each digital channel. The first slot
+ * without a name ends the list. */
+typedef struct VELTRA_NetDecorderChnStatus {
+  char chnName[64];
+  char maxRes[50];
+  char curRes[50];
+  char status[50];
+} VELTRA_NetDecorderChnStatus;
+VELTRA_ASSERT_SIZE(VELTRA_NetDecorderChnStatus, 214);
+
+enum VELTRA_ManagerDisplay { VELTRA_MANAGER_SHOW_NONE = 0, VELTRA_MANAGER_SHOW_ALL = 1 };
+
+/** VELTRA_CMD_DIGITAL_MANAGER_SHOW */
+typedef struct VELTRA_DigManagerShow {
+  int32_t digManagerShow; /**< enum VELTRA_ManagerDisplay */
+} VELTRA_DigManagerShow;
+VELTRA_ASSERT_SIZE(VELTRA_DigManagerShow, 4);
+
+/** VELTRA_CMD_NET_ONVIF_PASSWORD_CHECK */
+typedef struct VELTRA_IpcOnvifPwdCheckout {
+  uint8_t enable;
+} VELTRA_IpcOnvifPwdCheckout;
+VELTRA_ASSERT_SIZE(VELTRA_IpcOnvifPwdCheckout, 1);
+
+/** The account with which a recorder logs in to the device whose address it changes. */
+typedef struct VELTRA_IPSetLoginCfg {
+  char userName[32];
+  char password[32];
+  int32_t encryptType; /**< 2 (3DES): the password is sent as it is; otherwise its digest is */
+} VELTRA_IPSetLoginCfg;
+VELTRA_ASSERT_SIZE(VELTRA_IPSetLoginCfg, 68);
+
+/** VELTRA_CMD_DIGITAL_SET_IP: new network settings for the device on a digital channel. No text is
+ * converted. */
+typedef struct VELTRA_IPSetCfg {
+  int32_t channel;
+  int32_t devType; /**< enum VELTRA_RemoteDeviceType */
+  VELTRA_NetCommonConfig netCfg;
+  VELTRA_IPSetLoginCfg loginCfg;
+} VELTRA_IPSetCfg;
+VELTRA_ASSERT_SIZE(VELTRA_IPSetCfg, 220);
+
+/** VELTRA_CMD_LOCAL_SEARCH: the devices that a recorder has found on its own network. */
+typedef struct VELTRA_NetLocalSearch {
+  int32_t count;
+  VELTRA_NetCommonConfig_V2 devices[256];
+} VELTRA_NetLocalSearch;
+VELTRA_ASSERT_SIZE(VELTRA_NetLocalSearch, 102404);
+
+#endif
