@@ -1,5 +1,6 @@
 #include "nat/udp_sender.h"
 
+#include <algorithm>
 #include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
@@ -25,6 +26,8 @@ using asio::ip::udp;
 
 constexpr int kSystemBufferSize = 0x20000;
 constexpr size_t kMaxDatagramSize = 4096;
+// On Windows a receive that overflows its buffer can complete twice, so any datagram must fit.
+constexpr size_t kReceiveRoom = 65'536;
 constexpr int kMaxDatagramsPerTurn = 64;  // then the other sockets and the timers have their turn
 constexpr size_t kMaxLocalAddresses = 8;
 
@@ -99,7 +102,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
     if (!listener) return;
     const NatTime now = OsTickCount();
     for (int served = 1; size; ++served) {
-      listener->OnDatagram({{sender_.address().to_v4().to_uint(), sender_.port()}, {buffer_.data(), *size}},
+      listener->OnDatagram({{sender_.address().to_v4().to_uint(), sender_.port()},
+                            {buffer_.data(), std::min(*size, kMaxDatagramSize)}},
                            now);
       size = served < kMaxDatagramsPerTurn ? ReceiveWaiting() : std::nullopt;
     }
@@ -118,7 +122,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   uint16_t port_ = 0;
   std::weak_ptr<DatagramListener> listener_;
   udp::endpoint sender_;
-  std::array<uint8_t, kMaxDatagramSize> buffer_{};
+  std::array<uint8_t, kReceiveRoom> buffer_{};
 };
 
 // The owners' handle: it keeps the loop's port alive for as long as the socket is open.
