@@ -4,6 +4,7 @@
 
 #include "quarvel/alarm.h"
 #include "quarvel/base.h"
+#include "quarvel/cloud.h"
 #include "quarvel/config.h"
 #include "quarvel/control.h"
 #include "quarvel/discovery.h"

@@ -13,7 +13,6 @@ namespace TQ_QUARVEL {
 namespace {
 
 constexpr int32_t kConnectStatusOffset = -100;
-constexpr size_t kMaxCheckedDevices = 32;
 constexpr size_t kMinStatusTextSize = 64;
 constexpr std::array<int, std::tuple_size_v<NatConnectType>> kLinkFieldBits = {7, 1, 8, 3, 5, 3, 5};
 
@@ -104,10 +103,6 @@ Result<OutNetInfo> qz_nat_get_outnet_ip(std::chrono::seconds wait, const std::st
 
 int32_t qz_nat_check_device_exist(std::chrono::seconds wait, const std::vector<std::string>& uuids,
                                   const NatPresenceCallback& callback) {
-  if (uuids.size() > kMaxCheckedDevices) {
-    std::printf("the number is more than 32!!!!\n");
-    return -1;
-  }
   const auto manager = Manager();
   return manager && manager->Directory().CheckDeviceExist(wait, uuids, callback) ? 0 : -1;
 }

@@ -39,7 +39,7 @@ NatRoute qz_nat_get_connect_type(int32_t id, NatConnectType& fields);
 // Fails with a NatOutNetError.
 Result<OutNetInfo> qz_nat_get_outnet_ip(std::chrono::seconds wait, const std::string& uuid,
                                         size_t maxInformation);
-// Calls back once for each of at most 32 UUIDs, on this thread. 0 when the check ran, else -1.
+// Calls back once for each UUID, on this thread. 0 when the check ran, else -1.
 int32_t qz_nat_check_device_exist(std::chrono::seconds wait, const std::vector<std::string>& uuids,
                                   const NatPresenceCallback& callback);
 

@@ -13,6 +13,8 @@
 #include "runtime/encoding.h"
 #include "runtime/last_error.h"
 #include "runtime/text.h"
+#include "runtime/trace.h"
+#include "session/cloud.h"
 #include "session/ret_codes.h"
 
 namespace TQ_QUARVEL {
@@ -121,10 +123,13 @@ Result<SocketPtr> ConnectDevice(const Endpoint& remote, const LoginArguments& ar
   int32_t* const cloudLink = arguments.info ? arguments.info->cloudLink : nullptr;
   for (int32_t attempt = 0; attempt < settings.connectTries; ++attempt) {
     const int32_t result = socket->Connect(settings.localBind, remote, settings.connectWait, cloudLink);
+    if (p2p) TracePrint("qz_nat_connect[%d]\n", result);
     if (result >= kSocketOk) return socket;
     if (result == kSocketNotAttached && !p2p) break;
   }
-  return p2p ? AlsoAsLastError(VELTRA_ERROR_P2P_LOGIN) : Failure{VELTRA_ERROR_CONNECT};
+  if (!p2p) return Failure{VELTRA_ERROR_CONNECT};
+  if (arguments.info) DescribeCloudFailure(*arguments.info);
+  return AlsoAsLastError(VELTRA_ERROR_P2P_LOGIN);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "quarvel/errors.h"
 #include "runtime/last_error.h"
 #include "transport/iocp.h"
+#include "transport/nat_service.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -14,6 +15,7 @@ constexpr Milliseconds kFirstHeartbeat{500};
 constexpr Milliseconds kHeartbeatInterval{1000};
 constexpr size_t kMaxUserNameLength = 64;
 constexpr size_t kMaxBindAddressLength = 63;
+constexpr size_t kMaxCloudServerNameLength = 49;
 
 void Report(int32_t* error, int32_t code) {
   if (error) *error = code;
@@ -21,7 +23,9 @@ void Report(int32_t* error, int32_t code) {
 
 }  // namespace
 
-CDvrManager::CDvrManager() : dispatcher_([this](int32_t loginId) { return FindDevice(loginId); }) {}
+CDvrManager::CDvrManager()
+    : cloudServerName_(BuiltInCloudDefaults().serverName),
+      dispatcher_([this](int32_t loginId) { return FindDevice(loginId); }) {}
 
 bool CDvrManager::Init(UserCallback<VELTRA_DisconnectCallback> onDisconnect) {
   timerResolution_.emplace();
@@ -31,6 +35,7 @@ bool CDvrManager::Init(UserCallback<VELTRA_DisconnectCallback> onDisconnect) {
     return false;
   }
   const std::lock_guard lock(mutex_);
+  StartNatService(cloudServerName_);
   settings_.localBind = {};
   initialised_ = true;
   running_ = true;
@@ -48,6 +53,7 @@ void CDvrManager::Cleanup() {
   keepAliveThread_.Join();
   quit_.Reset();
   for (const DevicePtr& device : Devices()) Logout(device->LoginId());
+  StopNatService();
   IocpCleanup();
   timerResolution_.reset();
 }
@@ -63,9 +69,10 @@ void CDvrManager::SetLocalBindAddress(std::string_view address) {
   settings_.localBind = {std::string(address.substr(0, kMaxBindAddressLength))};
 }
 
-void CDvrManager::SetUserDataType(uint32_t type) {
+void CDvrManager::SetUserData(uint32_t type, std::string_view cloudServerName) {
   const std::lock_guard lock(mutex_);
   settings_.userDataType = type;
+  cloudServerName_ = cloudServerName.substr(0, kMaxCloudServerNameLength);
 }
 
 int32_t CDvrManager::CheckLogin(const LoginArguments& arguments) const {

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,8 @@ class CDvrManager {
 
   void SetConnectTime(Milliseconds wait, int32_t tries);
   void SetLocalBindAddress(std::string_view address);
-  void SetUserDataType(uint32_t type);
+  // The server takes effect at the next Init.
+  void SetUserData(uint32_t type, std::string_view cloudServerName);
 
   // The login id, or 0. Not being initialised and bad arguments set the last error; Login stores only its
   // other failures in `*error`, LoginCloud all of them. `error` may be null.
@@ -86,6 +88,7 @@ class CDvrManager {
   std::map<int32_t, DevicePtr> devices_;
   int32_t lastLoginId_ = 0;
   LoginSettings settings_;
+  std::string cloudServerName_;
   bool initialised_ = false;  // stays true after a cleanup: a login then fails to connect
   bool running_ = false;
 

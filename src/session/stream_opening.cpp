@@ -1,6 +1,7 @@
 // The part of CDvrDevice that gets a stream its connection: by connecting and claiming, or, since a device
 // that registered cannot be connected to, by inviting the device to connect.
 #include "exchange/envelope.h"
+#include "nat/nat_types.h"
 #include "quarvel/errors.h"
 #include "session/device.h"
 #include "session/ret_codes.h"
@@ -18,7 +19,6 @@ constexpr Milliseconds kDownloadInvitationWait{10000};
 constexpr int32_t kLastLiveChannel = 64;
 // In the claim of a connection that all live streams share.
 constexpr int32_t kEveryChannel = 255;
-constexpr int32_t kP2pPeerUnreachable = -2;
 
 int32_t MediaClaimError(int32_t ret) {
   switch (ret) {
@@ -40,7 +40,7 @@ int32_t TalkClaimError(int32_t /*ret*/) { return VELTRA_ERROR_OPEN_CHANNEL; }
 
 int32_t ConnectError(ConnectType type, int32_t result) {
   if (type == ConnectType::kP2p && result == kSocketFailed) return VELTRA_ERROR_P2P_SUB_CONNECT;
-  if (type == ConnectType::kP2p && result == kP2pPeerUnreachable) return VELTRA_ERROR_P2P_UNREACHABLE;
+  if (type == ConnectType::kP2p && result == kNatRequestUnanswered) return VELTRA_ERROR_P2P_UNREACHABLE;
   return VELTRA_ERROR_SUB_CONNECT;
 }
 

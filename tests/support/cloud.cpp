@@ -238,6 +238,12 @@ CloudRequest Cloud::WaitFor(CloudWord word, size_t nth) const {
                                  "a datagram with the word " + std::to_string(word));
 }
 
+uint64_t Cloud::BytesAcknowledged(size_t nth) const {
+  uint64_t bytes = 0;
+  impl_->Run([&] { bytes = impl_->Peer(nth).BytesAcknowledged(); });
+  return bytes;
+}
+
 void Cloud::SendAsPeer(const Wire& datagram, size_t nth) {
   impl_->Run([&] { impl_->Peer(nth).Send(datagram); });
 }

@@ -82,7 +82,10 @@ class Cloud {
   std::vector<CloudRequest> Received(CloudWord word) const;
   CloudRequest WaitFor(CloudWord word, size_t nth = 1) const;
 
-  // Sends a datagram to the client of the devices' `nth` connection (from 1), as its peer or as a stranger.
+  // How much of what the devices' `nth` connection (from 1) has sent the client has acknowledged.
+  uint64_t BytesAcknowledged(size_t nth = 1) const;
+
+  // Sends a datagram to the client of that connection, as its peer or as a stranger.
   void SendAsPeer(const Wire& datagram, size_t nth = 1);
   void SendAsStranger(const Wire& datagram, size_t nth = 1);
 

@@ -37,6 +37,7 @@ class CloudPeer {
   // Sends the device's own request, and registers with the proxy when that is the route.
   void Announce();
   void Send(const Wire& datagram) { port_.Send(destination_, datagram); }
+  uint64_t BytesAcknowledged() const { return stream_.BytesAcknowledged(); }
   // The client's socket, whatever the route.
   Endpoint Client() const;
 

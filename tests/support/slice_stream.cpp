@@ -5,6 +5,7 @@
 namespace sim {
 namespace {
 
+constexpr size_t kHeaderSize = 12;
 constexpr size_t kPayloadSize = 1388;
 constexpr uint32_t kWindow = 58;
 constexpr uint32_t kReorderTolerance = 2;
@@ -28,7 +29,7 @@ void SliceStream::Receive(const Wire& slice) {
   if (slice.Number(9, 1) & kSliceAck) return NoteAck(seq, slice.Number(8, 1));
 
   sendSlice_(Slice(seq, kSliceAck));
-  if (seq >= nextIn_) early_.emplace(seq, slice.From(12));
+  if (seq >= nextIn_) early_.emplace(seq, slice.From(kHeaderSize));
   while (const auto next = early_.extract(nextIn_)) {
     ++nextIn_;
     deliver_(next.mapped());
@@ -36,7 +37,9 @@ void SliceStream::Receive(const Wire& slice) {
 }
 
 void SliceStream::NoteAck(uint32_t first, uint32_t count) {
-  outgoing_.erase(outgoing_.lower_bound(first), outgoing_.lower_bound(first + count));
+  for (uint32_t seq = first; seq != first + count; ++seq) {
+    if (const auto acked = outgoing_.extract(seq)) acknowledged_ += acked.mapped().slice.size() - kHeaderSize;
+  }
   for (auto& [seq, outgoing] : outgoing_) {
     if (seq + kReorderTolerance >= first + count - 1) break;
     if (!std::exchange(outgoing.hurried, true)) outgoing.due = {};

@@ -21,6 +21,7 @@ class SliceStream {
   void Write(std::string_view message);
   // Slices that are not acknowledged yet.
   size_t Backlog() const { return outgoing_.size(); }
+  uint64_t BytesAcknowledged() const { return acknowledged_; }
 
   void Receive(const Wire& slice);
   // Sends what is new or overdue.
@@ -41,6 +42,7 @@ class SliceStream {
   Output deliver_;
   std::map<uint32_t, Outgoing> outgoing_;
   uint32_t nextOut_ = 0;
+  uint64_t acknowledged_ = 0;
   std::map<uint32_t, std::string> early_;
   uint32_t nextIn_ = 0;
 };
