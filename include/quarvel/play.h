@@ -59,7 +59,8 @@ VELTRA_API VELTRA_BOOL VELTRA_OpenSound(int32_t playHandle);
 /** Turns the sound off; false when it is not on. */
 VELTRA_API VELTRA_BOOL VELTRA_CloseSound(int32_t playHandle);
 
-/** Writes the current picture to a file, a JPEG with the bundled player; false before the first picture. */
+/** Writes the current picture to a file, a JPEG with the bundled player; false before the first picture.
+ *  A null name gives VELTRA_ERROR_BAD_ARGUMENT. */
 VELTRA_API VELTRA_BOOL VELTRA_LocalCatchPic(int32_t playHandle, const char* fileName);
 
 /** Sets the function to call for information that travels with the pictures; null removes it. */

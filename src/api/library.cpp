@@ -57,6 +57,7 @@ void LibraryObject::Cleanup() {
   if (!turn) return;
   if (initCount_ > 0 && --initCount_ > 0) return;
   turn.BeginWork();
+  localPlay.Cleanup();
   manager.Cleanup();
   // A retired thread may be waiting for the very callback that called.
   if (!CallbackGate::InCallback()) JoinRetiredThreads();

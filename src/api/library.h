@@ -9,6 +9,7 @@
 #include "media/alarm/alarm_deal.h"
 #include "media/live/real_play.h"
 #include "media/talk/voice_com.h"
+#include "media/local/local_play.h"
 #include "session/manager.h"
 
 namespace TQ_QUARVEL {
@@ -25,6 +26,7 @@ class LibraryObject {
   CRealPlay live;
   CAlarmDeal alarms{manager.GetDispatcher()};
   CVoiceCom talk;
+  CLocalPlay localPlay;
 
  private:
   class Turn;

@@ -1,0 +1,52 @@
+// H.264 in and JPEG out, through FFmpeg. Each object is for one thread at a time and starts no thread itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct AVCodecContext;
+struct AVFrame;
+
+namespace pelmix {
+
+// Never changed once it is shared.
+using Picture = std::shared_ptr<AVFrame>;
+
+// Null without memory.
+Picture NewPicture(int width, int height, int pixelFormat);
+
+// The user-data messages that came with a decoded picture, lent from it.
+std::vector<std::span<const uint8_t>> UserDataOf(const AVFrame& picture);
+
+struct CodecCloser {
+  void operator()(AVCodecContext* context) const;
+};
+using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
+
+class Decoder {
+ public:
+  // Null when FFmpeg has no H.264 decoder.
+  static std::unique_ptr<Decoder> Open();
+
+  explicit Decoder(CodecContext context) : context_(std::move(context)) {}
+
+  // The next picture to show; null while the decoder holds pictures back to reorder them, or for damaged
+  // input.
+  Picture Decode(std::span<const uint8_t> frame);
+  // At the end of the input: the pictures held back, one for each call.
+  Picture Drain();
+  // Forgets the pictures so far. Needed after Drain, and before input from another position.
+  void Reset();
+
+ private:
+  Picture Receive();
+
+  CodecContext context_;
+};
+
+// The picture is planar YUV 4:2:0 in full range. Empty on failure.
+std::vector<uint8_t> EncodeJpeg(AVFrame& picture);
+
+}  // namespace pelmix

@@ -1,0 +1,161 @@
+#include <ctime>
+
+#include "plugins/pelmix/player_fixture.h"
+#include "support/noise.h"
+
+namespace {
+
+class PlayerStream : public PlayerTest {
+ protected:
+  std::string Frames(size_t first, size_t end) const {
+    std::string bytes;
+    for (size_t i = first; i < end; ++i) bytes += clip.frames.at(i).bytes;
+    return bytes;
+  }
+
+  static inline sim::Collector<std::string> messages;
+};
+
+TEST_F(PlayerStream, DecodesWithoutADisplayAndTellsTheCurrentPicture) {
+  unsetenv("DISPLAY");
+  const auto onInfo = [](int32_t, int32_t type, const uint8_t* data, int32_t length, uint32_t) {
+    messages.Add(std::to_string(type) + " " + std::string(data, data + length));
+  };
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(player->SetInfoFrameCallBack(port, onInfo, 0) && player->Play(port, 0x400001));
+  EXPECT_FALSE(player->CatchPic(port, folder.File("early.jpg").c_str(), 0));
+  EXPECT_EQ(player->GetCurTimeStamp(port), 0);
+
+  // It begins between two key frames, as a live stream may.
+  ASSERT_TRUE(Input(Frames(7, 50)));
+  draws.WaitForCount(40);
+
+  const sim::Picture picture = CatchPicture();
+  EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(160, 120));
+  EXPECT_EQ(sim::ClipPictureNumber(picture), 49);
+  EXPECT_EQ(draws.Count(), 40U);
+  EXPECT_EQ(messages.Items().back(), "5 QuarvelFrameTime2016-03-03 08:00:01.960");
+  std::tm time{.tm_sec = 1, .tm_hour = 8, .tm_mday = 3, .tm_mon = 2, .tm_year = 116, .tm_isdst = -1};
+  EXPECT_EQ(player->GetCurTimeStamp(port), std::mktime(&time));
+  EXPECT_FALSE(player->CatchPic(port, folder.File("no/such/folder.jpg").c_str(), 0));
+}
+
+TEST_F(PlayerStream, AdjustsTheColour) {
+  const struct {
+    int32_t brightness, contrast, saturation, hue;
+    int column;
+    sim::Color expected;
+  } cases[] = {{50, 50, 0, 50, 0, {76, 76, 76}},     // red without colour
+               {75, 50, 0, 50, 0, {140, 140, 140}},  // and brighter
+               {50, 0, 0, 50, 1, {128, 128, 128}},   // green without contrast
+               {50, 50, 50, 100, 0, {0, 152, 152}},  // red's opposite
+               {50, 50, 50, 50, 1, {0, 255, 0}}};
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(player->Play(port, 0) && Input(clip.Bytes()));
+  draws.WaitForCount(1);
+  for (const auto& test : cases) {
+    ASSERT_TRUE(player->SetColor(port, 0, test.brightness, test.contrast, test.saturation, test.hue));
+    const sim::Color seen = CatchPicture().Quarter(test.column, 0);
+    EXPECT_TRUE(seen.IsNear(test.expected)) << seen.red << " " << seen.green << " " << seen.blue;
+  }
+  EXPECT_FALSE(player->SetColor(port, 0, 101, 50, 50, 50));
+  EXPECT_FALSE(player->SetColor(port, 1, 50, 50, 50, 50));
+}
+
+TEST_F(PlayerStream, ARecordingBeginsAtTheLatestKeyFrameAndPlaysByItself) {
+  // Only the stream's first key frame brings parameter sets.
+  std::string keyFrame = Frames(10, 11);
+  const size_t sets = keyFrame.find(std::string("\0\0\0\1\x67", 5));
+  keyFrame.erase(sets, keyFrame.find(std::string("\0\0\1\x06", 4)) - sets);
+  const std::string path = folder.File("recording.h264");
+
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(Input(Frames(0, 10) + keyFrame + Frames(11, 15)));
+  ASSERT_TRUE(player->StartDataRecord(port, path.c_str(), 0));
+  ASSERT_TRUE(Input(Frames(15, 50)));
+  ASSERT_TRUE(player->StopDataRecord(port));
+
+  const auto pictures = sim::DecodePictures(path);
+  ASSERT_EQ(pictures.size(), 40U);
+  EXPECT_EQ(sim::ClipPictureNumber(pictures.front()), 10);
+  EXPECT_EQ(sim::ClipPictureNumber(pictures.back()), 49);
+}
+
+TEST_F(PlayerStream, ARecordingThatCannotBeWrittenSaysSo) {
+  OpenStream(PELMIX_MODE_LIVE);
+  EXPECT_FALSE(player->StartDataRecord(port, folder.File("no/such/folder").c_str(), 0));
+  ASSERT_TRUE(player->StartDataRecord(port, "/dev/full", 0) && Input(clip.Bytes()));
+  EXPECT_FALSE(player->StopDataRecord(port));
+  EXPECT_TRUE(player->StartDataRecord(port, folder.File("next").c_str(), 0) && player->StopDataRecord(port));
+}
+
+TEST_F(PlayerStream, ALiveStreamThatFallsBehindJumpsAheadButIsRecordedWhole) {
+  const std::string path = folder.File("recording.h264");
+  OpenStream(PELMIX_MODE_LIVE, static_cast<uint32_t>(clip.Bytes().size()));
+  ASSERT_TRUE(player->StartDataRecord(port, path.c_str(), 0));
+  std::string sent;
+  for (int second = 0; second < 20; second += 2) {
+    const std::string bytes = sim::Clip(sim::kStreamStart.Plus(second * 1000)).Bytes();
+    ASSERT_TRUE(Input(bytes));
+    sent += bytes;
+  }
+  ASSERT_TRUE(
+      Input(sim::Clip(sim::kStreamStart.Plus(20'000)).frames[0].bytes + std::string("\0\0\1\x0B", 4)));
+  ASSERT_TRUE(player->StopDataRecord(port) && player->Play(port, 0));
+
+  EXPECT_TRUE(sim::Eventually([&] { return player->GetPlayedTime(port) == 20; }));
+  EXPECT_LE(draws.Count(), 51U);
+  EXPECT_TRUE(sim::LoadFile(path).starts_with(sent));
+}
+
+TEST_F(PlayerStream, APlaybackRefusesInputUntilItIsNeededAndLosesNothing) {
+  OpenStream(PELMIX_MODE_PLAYBACK);
+  ASSERT_TRUE(player->Play(port, 0) && player->Pause(port, 1));
+  size_t next = 0;
+  while (Input(clip.frames.at(next).bytes)) ++next;
+  EXPECT_EQ(next, 5U);
+
+  ASSERT_TRUE(player->Pause(port, 0) && player->Fast(port) && player->Fast(port));
+  for (; next < clip.frames.size(); ++next) {
+    ASSERT_TRUE(sim::Eventually([&] { return Input(clip.frames[next].bytes); }));
+  }
+  draws.WaitForCount(50);
+}
+
+TEST_F(PlayerStream, AfterAResetItShowsTheNewPositionAndItsTime) {
+  OpenStream(PELMIX_MODE_PLAYBACK);
+  ASSERT_TRUE(player->Play(port, 0) && player->Pause(port, 1));
+  ASSERT_TRUE(Input(Frames(0, 30) + Frames(30, 31).substr(0, 20)));
+  ASSERT_TRUE(player->ResetBuffer(port, 3) && player->ResetBuffer(port, 1) &&
+              player->ResetSourceBuffer(port));
+  const auto later = sim::Clip(sim::kStreamStart.Plus(600'000));
+  ASSERT_TRUE(Input(sim::MediaStream{{later.frames.begin() + 35, later.frames.end()}}.Bytes()));
+  ASSERT_TRUE(player->Play(port, 0));
+
+  draws.WaitForCount(10);
+  EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 49);
+  EXPECT_EQ(player->GetPlayedTime(port), 601U);
+}
+
+TEST_F(PlayerStream, RecoversFromRubbish) {
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(player->Play(port, 0));
+  ASSERT_TRUE(Input(sim::Noise(100'000) + sim::SyntheticStream({.pictures = 30, .audio = true}).Bytes()));
+  ASSERT_TRUE(Input(sim::Clip(sim::kStreamStart.Plus(60'000)).Bytes()));
+  ASSERT_TRUE(sim::Eventually([&] { return player->GetPlayedTime(port) == 61; }));
+  EXPECT_TRUE(sim::ClipPictureNumber(CatchPicture()));
+}
+
+TEST_F(PlayerStream, HandsOutEveryPortButTheTalkPortAndRefusesOthers) {
+  std::vector<int32_t> taken;
+  int32_t number = 0;
+  while (player->GetPort(&number)) taken.push_back(number);
+  EXPECT_EQ(number, -1);
+  EXPECT_EQ(taken.back(), 498);
+  for (const int32_t other : taken) player->FreePort(other);
+
+  for (const int32_t unknown : {-1, 498, 500}) EXPECT_FALSE(player->Stop(unknown));
+  EXPECT_FALSE(player->Play(port, 0) || Input("nothing is open") || player->CloseStream(port));
+}
+
+}  // namespace
