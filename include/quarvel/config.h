@@ -16,8 +16,12 @@
 #include "quarvel/config/event_handler.h"
 #include "quarvel/config/general.h"
 #include "quarvel/config/network.h"
+#include "quarvel/config/network_services.h"
+#include "quarvel/config/outside_platforms.h"
+#include "quarvel/config/platform_access.h"
 #include "quarvel/config/recording.h"
 #include "quarvel/config/status.h"
+#include "quarvel/config/wireless.h"
 
 /** As a channel: the records of all channels, in an array with one slot for each. */
 #define VELTRA_ALL_CHANNELS (-1)
