@@ -41,3 +41,6 @@ target_compile_definitions(quarvel_support
   PUBLIC QUARVEL_REAL_PLAYER=$<TARGET_EXISTS:Pelmix>
   PRIVATE QUARVEL_CLIP_FOLDER="${clip_folder}" QUARVEL_FFMPEG="${FFMPEG_PROGRAM}"
           QUARVEL_PLAYER_DOUBLE="$<TARGET_FILE:PelmixDouble>")
+if(QUARVEL_SANITIZE MATCHES "address")
+  target_sources(quarvel_support INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_options.cpp)
+endif()

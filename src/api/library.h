@@ -8,8 +8,8 @@
 
 #include "media/alarm/alarm_deal.h"
 #include "media/live/real_play.h"
-#include "media/talk/voice_com.h"
 #include "media/local/local_play.h"
+#include "media/talk/voice_com.h"
 #include "session/manager.h"
 
 namespace TQ_QUARVEL {
