@@ -10,7 +10,10 @@ using PortPtr = std::shared_ptr<CPlayerPort>;
 PortPtr LocalPort(int32_t playHandle) { return Library().localPlay.FindPort(playHandle); }
 
 // The port behind a play handle of any kind. Handles come from one counter, so at most one service knows it.
-PortPtr AnyPort(int32_t playHandle) { return LocalPort(playHandle); }
+PortPtr AnyPort(int32_t playHandle) {
+  if (PortPtr port = Library().live.FindPort(playHandle)) return port;
+  return LocalPort(playHandle);
+}
 
 template <typename Work>
 VELTRA_BOOL OnPort(PortPtr (*find)(int32_t), int32_t playHandle, Work work) {
