@@ -19,6 +19,7 @@ constexpr QueryTiming kFilterTiming{.resendEvery = 10ms, .wait = 1500ms, .maxSen
 // Whether two servers see this socket at the same public address; nothing when two do not answer.
 std::optional<bool> MappingIsStable(ServerQuery& query, const std::vector<std::string>& testServers) {
   std::vector<UdpAddress> servers;
+  servers.reserve(testServers.size());
   for (const std::string& server : testServers) servers.push_back(UdpAddress::From(server, kNatServerPort));
 
   std::map<uint32_t, UdpAddress> seenAt;

@@ -5,7 +5,8 @@
 #include <future>
 #include <map>
 
-#include "library_fixture.h"
+#include "e2e/library_fixture.h"
+#include "support/noise.h"
 #include "support/process_counts.h"
 #include "support/udp_front.h"
 
@@ -13,6 +14,7 @@ namespace e2e {
 namespace {
 
 constexpr char kUuid[] = "0123456789abcdef";
+constexpr size_t kPieceSize = 8192;
 
 class CloudTest : public LibraryTest {
  protected:
@@ -39,8 +41,21 @@ class CloudTest : public LibraryTest {
     return VELTRA_Login_Cloud(uuid, 1, sim::kUser, sim::kPassword, &info, &error);
   }
 
+  // Its user word is the test.
+  static void Keep(int32_t /*handle*/, int32_t /*dataType*/, const uint8_t* data, int32_t length,
+                   VELTRA_USER user) {
+    if (length > 0) FromUserWord<CloudTest>(user).pieces.Add({data, data + length});
+  }
+
+  std::string Streamed(size_t pieceCount) const {
+    std::string bytes;
+    for (const std::string& piece : pieces.WaitForCount(pieceCount)) bytes += piece;
+    return bytes;
+  }
+
   sim::Cloud cloud;
   int32_t error = 0;
+  sim::Collector<std::string> pieces;
 };
 
 class CloudRoute : public testing::WithParamInterface<sim::Route>, public CloudTest {
@@ -66,6 +81,21 @@ TEST_P(CloudRoute, LoginTellsTheRouteAndLogoutClosesIt) {
   EXPECT_TRUE(VELTRA_Logout(loginId));
   EXPECT_TRUE(recorder.WaitForConnection()->WaitClosed());
   EXPECT_EQ(disconnects.Count(), 0u);
+}
+
+TEST_P(CloudRoute, LiveViewComesOverAConnectionOfItsOwn) {
+  const VELTRA_RealPlayInfo view{.channel = 1};
+  const int32_t handle = VELTRA_RealPlay(TryLogIn(), &view);
+  ASSERT_GT(handle, 0) << VELTRA_GetLastError();
+  ASSERT_TRUE(VELTRA_SetRealDataCallBack(handle, Keep, UserWord<CloudTest>(this)));
+  const sim::ConnectionPtr link = recorder.Claimed(sim::Link::kMedia, sim::kFirstSessionId, 1);
+  ASSERT_EQ(link, recorder.WaitForConnection(2));
+
+  const std::string stream = sim::Noise(40 * kPieceSize);
+  link->StreamPackets({.messageId = sim::kMonitorData, .totalPackets = 1}, stream, kPieceSize);
+  EXPECT_TRUE(Streamed(40) == stream);
+  EXPECT_TRUE(VELTRA_StopRealPlay(handle, 0));
+  EXPECT_TRUE(link->WaitClosed());
 }
 
 TEST_F(CloudTest, OnlyThePeersCloseEndsASessionAndItIsReportedOnce) {
