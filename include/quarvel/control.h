@@ -1,8 +1,9 @@
-/* Commands to a device: keys, disks, files, audio files, serial ports and accessories. */
+/* Commands to a device: keys, disks, files, audio files and accessories. */
 #ifndef QUARVEL_CONTROL_H
 #define QUARVEL_CONTROL_H
 
 #include "quarvel/base.h"
+#include "quarvel/config/digital_channels.h"
 
 /** The keys of a device's panel. */
 enum VELTRA_Key {
@@ -172,9 +173,6 @@ typedef struct VELTRA_MusicFileList {
 } VELTRA_MusicFileList;
 VELTRA_ASSERT_SIZE(VELTRA_MusicFileList, 164);
 
-/** A device's serial ports. */
-enum VELTRA_SerialType { VELTRA_SERIAL_RS232 = 0, VELTRA_SERIAL_RS485 = 1 };
-
 /** Commands for 433 MHz accessories. */
 enum VELTRA_Consumer433Cmd {
   VELTRA_433_START_ADD_DEV = 0,
@@ -201,5 +199,54 @@ typedef struct VELTRA_Consumer433DevCmd {
   int32_t defenceType;
 } VELTRA_Consumer433DevCmd;
 VELTRA_ASSERT_SIZE(VELTRA_Consumer433DevCmd, 64);
+
+/* The functions that follow send one command and wait for its answer. A success clears the last error. A
+ * failure sets it to VELTRA_ERROR_INVALID_HANDLE, VELTRA_ERROR_OPEN_CHANNEL when the command could not be
+ * sent, VELTRA_ERROR_TIMEOUT, VELTRA_ERROR_BAD_REPLY, or the device's refusal. */
+
+/** Asks for a key frame on a live stream (0 main, 1 extra). Waits 2 s. An answer without a result fails and
+ * leaves the last error as it is. */
+VELTRA_API VELTRA_BOOL VELTRA_MakeKeyFrame(int32_t loginId, int32_t channel, int32_t stream);
+
+/** Has the device itself begin to talk with one of its channels. A negative channel is a bad argument. */
+VELTRA_API VELTRA_BOOL VELTRA_StartDevTalk(int32_t loginId, int32_t channel, int32_t waitMs);
+
+/** Ends what VELTRA_StartDevTalk began. */
+VELTRA_API VELTRA_BOOL VELTRA_StopDevTalk(int32_t loginId, int32_t channel, int32_t waitMs);
+
+/** Lists the device's audio files, with their names in the local code page. */
+VELTRA_API VELTRA_BOOL VELTRA_FindAudioFile(int32_t loginId, VELTRA_MusicFileList* files, int32_t waitMs);
+
+/** Plays or stops one of those files. A null `command` fails and leaves the last error as it is. */
+VELTRA_API VELTRA_BOOL VELTRA_ControlAudio(int32_t loginId, const VELTRA_MusicPlay* command, int32_t waitMs);
+
+/** Sends a command for the 433 MHz accessories; `arg2` is in the local code page. `*linkState` receives the
+ * answer to VELTRA_433_GET_LINK_STATE, and 0 when the device gives none. */
+VELTRA_API VELTRA_BOOL VELTRA_ConsumerCmd(int32_t loginId, const VELTRA_Consumer433DevCmd* command,
+                                          int32_t* linkState, int32_t waitMs);
+
+/** Has the device search its own network by a VELTRA_SearchProtocol, and lists the first 256 devices. */
+VELTRA_API VELTRA_BOOL VELTRA_SearchDeviceEX(int32_t loginId, VELTRA_NetLocalSearch* found, int32_t protocol,
+                                             int32_t waitMs);
+
+/* The functions that follow send nothing. */
+
+/** Sets how often a session's keep-alive is sent (20 s at first) and how long a silence loses the session
+ * (60 s at first). False only for an unknown login id. */
+VELTRA_API VELTRA_BOOL VELTRA_SetKeepLifeTime(int32_t loginId, uint32_t intervalSeconds,
+                                              uint32_t timeoutSeconds);
+
+/** Does nothing. True for a known login id. */
+VELTRA_API VELTRA_BOOL VELTRA_SetupPushChan(int32_t loginId);
+
+/** Does nothing. True for a known login id and a channel of 0 or more; otherwise the last error is
+ * VELTRA_ERROR_INVALID_HANDLE. */
+VELTRA_API VELTRA_BOOL VELTRA_ClosePushChan(int32_t loginId, int32_t channel);
+
+/** Does nothing and returns 0. An unknown login id sets the last error. */
+VELTRA_API int32_t VELTRA_WhiteListCmd(int32_t loginId);
+
+/** Does nothing and returns false. */
+VELTRA_API VELTRA_BOOL VELTRA_SendToDevice(void);
 
 #endif

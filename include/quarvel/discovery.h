@@ -56,4 +56,26 @@ typedef struct VELTRA_NetCommonConfig_V2 {
 } VELTRA_NetCommonConfig_V2;
 VELTRA_ASSERT_SIZE(VELTRA_NetCommonConfig_V2, 400);
 
+/** Searches the local network by broadcast for `waitMs`, or until the buffer of `size` bytes is full, and
+ * stores one VELTRA_NetCommonConfig_V2 for each device. `*length`, unless null, receives the number of bytes
+ * stored. Needs no VELTRA_Init. The search uses UDP port 34569, but 34575 when the wait is exactly 10001.
+ *
+ * False, with the last error as it is, when the port cannot be had, as during another search. */
+VELTRA_API VELTRA_BOOL VELTRA_SearchDevice(void* buffer, int32_t size, int32_t* length, int32_t waitMs);
+
+/** The same; `mode` 1 searches on port 34570, where devices tell their IPv6 addresses. */
+VELTRA_API VELTRA_BOOL VELTRA_SearchDevice_IPV6(void* buffer, int32_t size, int32_t* length, int32_t waitMs,
+                                                int32_t mode);
+
+/** A device was found; the record is lent for the call. Called on the thread that searches. */
+typedef void (*VELTRA_SearchCallback)(const VELTRA_NetCommonConfig_V2* device, VELTRA_USER user);
+
+/** As VELTRA_SearchDevice, but hands each device to the callback as soon as it answers. */
+VELTRA_API VELTRA_BOOL VELTRA_SearchDevice_V2(VELTRA_SearchCallback callback, VELTRA_USER user,
+                                              int32_t waitMs);
+
+/** Whether the last search found the device with this MAC text to be encrypted. An answer to a search has no
+ * way to say so, and the result is always 0. A null text sets VELTRA_ERROR_BAD_ARGUMENT. */
+VELTRA_API uint8_t VELTRA_CheckEncrypt(const char* mac);
+
 #endif

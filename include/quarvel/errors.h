@@ -114,16 +114,16 @@ enum VELTRA_Error {
   VELTRA_ERROR_DDNS_CONNECT = -11601,
   /** A host name cannot be resolved. */
   VELTRA_ERROR_HOST_NAME = -11602,
-  /** DDNS query: the request or the answer failed. */
-  VELTRA_ERROR_DDNS_0 = -11603,
-  /** DDNS query: the request or the answer failed. */
-  VELTRA_ERROR_DDNS_1 = -11604,
-  /** DDNS query: the request or the answer failed. */
-  VELTRA_ERROR_DDNS_2 = -11605,
-  /** DDNS query: the request or the answer failed. */
-  VELTRA_ERROR_DDNS_3 = -11606,
-  /** DDNS query: the request or the answer failed. */
-  VELTRA_ERROR_DDNS_4 = -11607,
+  /** DDNS query: the request could not be sent. */
+  VELTRA_ERROR_DDNS_SEND = -11603,
+  /** DDNS query: the server refused the request. */
+  VELTRA_ERROR_DDNS_REFUSED = -11604,
+  /** DDNS query: the server was silent for 15 s. */
+  VELTRA_ERROR_DDNS_TIMEOUT = -11605,
+  /** DDNS query: waiting for the answer failed. */
+  VELTRA_ERROR_DDNS_WAIT = -11606,
+  /** DDNS query: the connection ended without an answer. */
+  VELTRA_ERROR_DDNS_NO_ANSWER = -11607,
   /** The P2P connection for a new stream failed. */
   VELTRA_ERROR_P2P_SUB_CONNECT = -11608,
   /** No failure: the P2P connection runs through the proxy. */

@@ -57,4 +57,18 @@ typedef struct VELTRA_Add433DevResult {
 } VELTRA_Add433DevResult;
 VELTRA_ASSERT_SIZE(VELTRA_Add433DevResult, 20);
 
+/** One report of a VELTRA_UploadKind, in `length` bytes that are lent for the call. Called on the thread that
+ * delivers every session's packets: return soon, and call nothing that waits for a device's answer. */
+typedef void (*VELTRA_UploadCallback)(int32_t loginId, int32_t kind, const void* data, int32_t length,
+                                      VELTRA_USER user);
+
+/** Has the device report one VELTRA_UploadKind from now on. Waits 2 s; the errors are those of
+ * VELTRA_MakeKeyFrame. A kind that is started already fails and leaves the last error as it is. */
+VELTRA_API VELTRA_BOOL VELTRA_StartUploadData(int32_t loginId, int32_t kind, VELTRA_UploadCallback callback,
+                                              VELTRA_USER user);
+
+/** Ends the reports of one kind; after a success its callback is not called again. It may be called from that
+ * callback. False, with the last error as it is, when no kind at all is started. */
+VELTRA_API VELTRA_BOOL VELTRA_StopUploadData(int32_t loginId, int32_t kind);
+
 #endif

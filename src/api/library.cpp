@@ -38,6 +38,7 @@ class LibraryObject::Turn {
 LibraryObject::LibraryObject() {
   manager.AddService(live);
   manager.AddService(alarms);
+  manager.AddService(control);
   manager.AddService(talk);
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "media/alarm/alarm_deal.h"
+#include "media/control/dev_control.h"
 #include "media/live/real_play.h"
 #include "media/local/local_play.h"
 #include "media/talk/voice_com.h"
@@ -25,6 +26,7 @@ class LibraryObject {
   CDvrManager manager;
   CRealPlay live;
   CAlarmDeal alarms{manager.GetDispatcher()};
+  CDevControl control;
   CVoiceCom talk;
   CLocalPlay localPlay;
 

@@ -6,6 +6,7 @@
 
 #include "exchange/codec.h"
 #include "quarvel/control.h"
+#include "quarvel/serial.h"
 
 namespace TQ_QUARVEL {
 

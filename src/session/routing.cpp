@@ -4,7 +4,7 @@
 
 #include "exchange/envelope.h"
 #include "exchange/report_records.h"
-#include "quarvel/control.h"
+#include "quarvel/serial.h"
 #include "session/device.h"
 
 namespace TQ_QUARVEL {
