@@ -1,5 +1,6 @@
 #include "api/library.h"
 
+#include "config/device_config.h"
 #include "runtime/callback_gate.h"
 #include "runtime/immortal.h"
 #include "runtime/last_error.h"
@@ -36,6 +37,7 @@ class LibraryObject::Turn {
 };
 
 LibraryObject::LibraryObject() {
+  manager.SetDeviceInfoQuery(Cdeviceconfig::QueryDeviceInfo);
   manager.AddService(live);
   manager.AddService(alarms);
   manager.AddService(control);

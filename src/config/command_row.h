@@ -71,7 +71,7 @@ struct RequestBody {
 // What the replies to a get have brought so far.
 struct CommandAnswer {
   static constexpr int32_t kSuccess = 100;
-  static constexpr int32_t kUnreadable = -1;
+  static constexpr int32_t kUnreadable = 0;
 
   int32_t ret = kUnreadable;  // One of the two above, or the device's refusal.
   Bytes record;               // For the caller's buffer, whatever `ret` says.
@@ -98,6 +98,7 @@ struct GetRule {
   RequestWriter write;  // None: the request is the name alone.
   ReplyReader read;     // None: no reply is taken, and the get runs into its time-out.
   CommandGate gate = nullptr;
+  bool series = false;  // The reader decides which reply is the last.
 };
 
 enum class Acknowledgement {
@@ -138,6 +139,7 @@ struct CommandRow {
   std::string_view recordType;  // "VELTRA_RecordConfig"; empty for raw bytes.
   size_t slots = 0;             // Of the array that stands for all channels; 0 when there is none.
   bool perChannel = false;      // One channel is one record.
+  bool composite = false;       // Several requests, which Cdeviceconfig makes from rows without a command id.
 
   SizeRule size;
   Naming naming = Naming::kPlain;

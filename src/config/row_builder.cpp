@@ -45,6 +45,13 @@ RowBuilder& RowBuilder::Set(std::string_view name, MessageId id) {
   return *this;
 }
 
+RowBuilder& RowBuilder::Composite(bool writable) {
+  row_.composite = true;
+  getUse_ = Use::kWithoutRecord;
+  if (writable) setUse_ = Use::kWithoutRecord;
+  return *this;
+}
+
 RowBuilder& RowBuilder::PerChannel(ListForm list) {
   List(list);
   layout_.shape = RecordLayout::Shape::kPerChannel;
@@ -62,6 +69,7 @@ RowBuilder& RowBuilder::List(ListForm list) {
 RowBuilder& RowBuilder::Series(std::string_view replyName, size_t slots) {
   ReadWith(SeriesReader(layout_, replyName, slots)).Size(sizeof(int32_t) + slots * layout_.recordSize);
   row_.slots = slots;
+  get_.series = true;
   return *this;
 }
 

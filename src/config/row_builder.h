@@ -20,6 +20,10 @@
 #define QUARVEL_ROW(command, Record, ...) \
   ::TQ_QUARVEL::RowBuilder(command, #command, #Record, ::TQ_QUARVEL::LayoutOf<Record>(__VA_ARGS__))
 
+// A row whose record has no codec: only ReadWith and WriteWith move its bytes.
+#define QUARVEL_ROW_BY_HAND(command, Record) \
+  ::TQ_QUARVEL::RowBuilder(command, #command, #Record, {}).Size(sizeof(Record))
+
 // A row without a record: any size is accepted, and only ReadWith and WriteWith move bytes.
 #define QUARVEL_RAW_ROW(command) ::TQ_QUARVEL::RowBuilder(command, #command, {}, {})
 
@@ -69,6 +73,8 @@ class RowBuilder {
   // One direction alone.
   RowBuilder& Get(std::string_view name, MessageId id);
   RowBuilder& Set(std::string_view name, MessageId id);
+  // Several requests; the row only describes the command.
+  RowBuilder& Composite(bool writable);
 
   // Shape. Without one of these the buffer is one record, whatever the channel.
 

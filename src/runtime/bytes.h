@@ -31,6 +31,12 @@ ByteView RecordBytes(const Record& record) {
   return {reinterpret_cast<const uint8_t*>(&record), sizeof record};
 }
 
+template <typename Record>
+MutableByteView MutableRecordBytes(Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  return {reinterpret_cast<uint8_t*>(&record), sizeof record};
+}
+
 template <std::integral T>
 T LoadLittleEndian(ByteView bytes, size_t offset) {
   assert(offset + sizeof(T) <= bytes.size());

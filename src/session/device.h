@@ -71,6 +71,10 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   SystemTime BuildTime() const;
   int32_t VideoInputs() const;  // 0..DeviceLoginInfo::kMaxChannels
 
+  // Whether the device has ever given its disk-full policy as a number, and so wants one back.
+  void NoteNumericOverWrite() { numericOverWrite_ = true; }
+  bool HasNumericOverWrite() const { return numericOverWrite_; }
+
   void SetTalkFormat(const AudioInFormat& format);
   AudioInFormat TalkFormat() const;
 
@@ -155,6 +159,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   const SocketPtr mainSocket_;
   const LossCallback onLoss_;
   std::atomic<bool> loggedOut_ = false;
+  std::atomic<bool> numericOverWrite_ = false;
   RequestTable requests_;
 
   // Opens of one kind take turns, because their claims' answers cannot be told apart. Taken before mutex_.

@@ -1,8 +1,9 @@
-/* General settings, locale, automatic maintenance and the password-reset questions. */
+/* General settings, locale, automatic maintenance, channel titles and the password-reset questions. */
 #ifndef QUARVEL_CONFIG_GENERAL_H
 #define QUARVEL_CONFIG_GENERAL_H
 
 #include "quarvel/base.h"
+#include "quarvel/config/event_handler.h"
 
 enum VELTRA_Language {
   VELTRA_LANGUAGE_ENGLISH = 0,
@@ -93,6 +94,12 @@ typedef struct VELTRA_AutoMaintainConfig {
   int32_t autoDeleteFilesDays;
 } VELTRA_AutoMaintainConfig;
 VELTRA_ASSERT_SIZE(VELTRA_AutoMaintainConfig, 12);
+
+/** VELTRA_CMD_CHANNEL_TITLE. A get that the device refuses leaves "CAM01", "CAM02" ... here. */
+typedef struct VELTRA_ChannelNameConfigAll {
+  char names[VELTRA_MAX_CHANNELS][64];
+} VELTRA_ChannelNameConfigAll;
+VELTRA_ASSERT_SIZE(VELTRA_ChannelNameConfigAll, 4096);
 
 typedef struct VELTRA_PasswordQuestion {
   int32_t questionIndex;

@@ -3,7 +3,9 @@
 #include <json/value.h>
 
 #include "config/codecs/family.h"
+#include "exchange/identity_records.h"
 #include "runtime/immortal.h"
+#include "runtime/text.h"
 
 namespace TQ_QUARVEL {
 
@@ -110,6 +112,18 @@ static void Exchange(CFieldExchanger json, VELTRA_PasswordSafety& record) {
   Exchange(json["PwdReset"], FirstElements(record.questions, kQuestionsSent));
 }
 
+static void Exchange(CFieldExchanger json, VELTRA_ChannelNameConfigAll& record, const CommandCall& call) {
+  ExchangeFixedArray(json, call.First(record.names, Count::kChannels), ExchangeLocalText);
+}
+
+static void NameChannelsOnRefusal(CommandAnswer& answer, const CommandCall& call) {
+  if (answer.ret == CommandAnswer::kSuccess) return;
+  int number = 0;
+  for (auto& name : call.First(RecordIn<VELTRA_ChannelNameConfigAll>(answer).names, Count::kChannels)) {
+    FillField(name, FormatText("CAM%02d", ++number));
+  }
+}
+
 const CommandRow& GeneralRow() {
   static Immortal<CommandRow> row(UnlistedRow<GeneralConfig>().Config("General.General").Build());
   return *row;
@@ -121,6 +135,15 @@ const CommandRow& LocationRow() {
 }
 
 void AddGeneralRows(CommandTable& table) {
+  table.Add(QUARVEL_ROW_BY_HAND(VELTRA_CMD_GENERAL, VELTRA_GeneralTimeRecord).Composite(/*writable=*/true));
+  table.Add(QUARVEL_ROW(VELTRA_CMD_TIME_ZONE, VELTRA_TimeZone).Config("System.TimeZone").NoOption());
+  table.Add(QUARVEL_ROW(VELTRA_CMD_SERIAL_NO, VELTRA_SerialNoConfig).Config("Ability.SerialNo"));
+  table.Add(QUARVEL_ROW(VELTRA_CMD_CAR_PLATE, VELTRA_CarPlateConfig).Config("Car.CarPlate"));
+  table.Add(QUARVEL_ROW(VELTRA_CMD_CHANNEL_TITLE, VELTRA_ChannelNameConfigAll)
+                .Get("ChannelTitle", MessageId::kChannelTitleGet)
+                .Set("ChannelTitle", MessageId::kChannelTitleSet)
+                .NoOption()
+                .AfterRead(NameChannelsOnRefusal));
   table.Add(QUARVEL_ROW(VELTRA_CMD_AUTO_MAINTAIN, VELTRA_AutoMaintainConfig).Config("General.AutoMaintain"));
   table.Add(
       QUARVEL_ROW(VELTRA_CMD_PASSWORD_SAFETY, VELTRA_PasswordSafety).Config("General.PwdSafety").NoOption());

@@ -2,6 +2,7 @@
 
 #include "config/codecs/family.h"
 #include "exchange/envelope.h"
+#include "exchange/identity_records.h"
 #include "exchange/lenient_json.h"
 #include "quarvel/config/status.h"
 #include "quarvel/session.h"
@@ -197,6 +198,8 @@ void AddStatusRows(CommandTable& table) {
   table.Add(QUARVEL_ROW(VELTRA_CMD_3G_STATUS, VELTRA_WirelessStatusInfo).Information("3GStatus"));
   table.Add(QUARVEL_ROW(VELTRA_CMD_DAS_STATUS, VELTRA_DASStatusInfo).Information("DASStatus"));
   table.Add(QUARVEL_ROW(VELTRA_CMD_WIFI_NVR_INFO, VELTRA_WIFINVRINFO).Information("WifiNVRInfo"));
+  table.Add(QUARVEL_ROW(VELTRA_CMD_NAT_INFO, VELTRA_NatInfo)
+                .Query("Status.NatInfo", MessageId::kConfigGet, MessageId::kConfigSet));
   table.Add(QUARVEL_ROW(VELTRA_CMD_CORRESPONDENT_INFO, VELTRA_CorrespondentOwnInfo)
                 .Config("OEMcfg.Correspondent")
                 .NoOption());

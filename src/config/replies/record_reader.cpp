@@ -5,6 +5,8 @@
 namespace TQ_QUARVEL {
 namespace {
 
+constexpr int32_t kRetWithoutResult = -1;
+
 struct Member {
   CFieldExchanger json;
   bool present;  // The reply brought the record, or the list in which it belongs.
@@ -33,7 +35,7 @@ Member FindMember(const ReplyEnvelope& reply, const RecordLayout& layout, const 
 int32_t ReplyOutcome(std::optional<int32_t> ret, bool recordPresent, RetPolicy policy) {
   const bool hasResult = ret.value_or(0) != 0;
   if (recordPresent && (!hasResult || policy == RetPolicy::kRecordDecides)) return CommandAnswer::kSuccess;
-  return hasResult ? *ret : CommandAnswer::kUnreadable;
+  return hasResult && *ret != kRetWithoutResult ? *ret : CommandAnswer::kUnreadable;
 }
 
 ReplyReader RecordReader(RecordLayout layout, ReadOptions options) {
@@ -53,6 +55,17 @@ ReplyReader RecordReader(RecordLayout layout, ReadOptions options) {
         if (options.returnedSize && !layout.IsList(call)) answer.record.resize(*options.returnedSize);
         answer.returnedSize = success && options.returnsBufferSize ? call.size : answer.record.size();
       };
+}
+
+void ReadRawBody(ByteView body, const CommandCall&, CommandAnswer& answer) {
+  answer.ret = CommandAnswer::kSuccess;
+  answer.record.assign(body.begin(), body.end());
+  answer.returnedSize = body.size();
+}
+
+void ReadRawBodyOrRefusal(ByteView body, const CommandCall& call, CommandAnswer& answer) {
+  ReadRawBody(body, call, answer);
+  answer.ret = ReplyOutcome(ReplyEnvelope(AsText(body)).Ret(), /*recordPresent=*/true, RetPolicy::kDecides);
 }
 
 ReplyReader SeriesReader(RecordLayout item, std::string_view replyName, size_t slots) {

@@ -28,6 +28,11 @@ struct ReadOptions {
 
 ReplyReader RecordReader(RecordLayout layout, ReadOptions options);
 
+// The body as it came, always as a success.
+void ReadRawBody(ByteView body, const CommandCall& call, CommandAnswer& answer);
+// The same, unless the body is JSON with a "Ret" that refuses.
+void ReadRawBodyOrRefusal(ByteView body, const CommandCall& call, CommandAnswer& answer);
+
 // For a get that is answered with one reply for each item and then an empty one. The caller's buffer is a
 // 32-bit count and `slots` items; one item more fails the get.
 ReplyReader SeriesReader(RecordLayout item, std::string_view replyName, size_t slots);

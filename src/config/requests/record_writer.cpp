@@ -28,4 +28,6 @@ RequestWriter RecordWriter(RecordLayout layout, WriteOptions options) {
       };
 }
 
+Result<RequestBody> WriteHeaderAlone(ByteView, const CommandCall&) { return RequestBody{.relayable = false}; }
+
 }  // namespace TQ_QUARVEL

@@ -14,4 +14,7 @@ struct WriteOptions {
 // A caller's size below the layout's gives VELTRA_ERROR_BAD_ARGUMENT.
 RequestWriter RecordWriter(RecordLayout layout, WriteOptions options);
 
+// For the gets that carry no body, not even their name.
+Result<RequestBody> WriteHeaderAlone(ByteView input, const CommandCall& call);
+
 }  // namespace TQ_QUARVEL

@@ -1,10 +1,9 @@
 // The table that says, independently of the library, how each command looks on the wire. Each family's file
-// lists its cases and hands them to QUARVEL_COMMAND_CASES, which makes two tests of them:
+// lists its cases and hands them to QUARVEL_COMMAND_CASES, which makes three tests of them:
 //
 //   NamesMessagesAndSizes  what is sent for a get and a set, which sizes are refused, which are returned
 //   GetThenSet             the record is read from `json`, and setting it sends that JSON back
-//
-// The simulated recorder of these tests has 5 channels, of which 3 are video inputs.
+//   HostileRecords         with overlong texts and arrays and huge counts, either way, nothing overflows
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,13 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "quarvel/quarvel.h"
+#include "config_fixture.h"
 
 namespace e2e {
-
-inline constexpr size_t kChannels = 5;
-inline constexpr size_t kVideoInputs = 3;
-inline constexpr size_t kDigitalChannels = kChannels - kVideoInputs;
 
 enum class Access {
   kReadWrite,
@@ -98,13 +93,27 @@ std::string RemoteServerJson();
 
 using CaseList = std::vector<CommandCase> (*)();
 bool RegisterCases(CaseList cases);
-void CheckNamesMessagesAndSizes(CaseList cases);
-void CheckGetThenSet(CaseList cases);
+
+class CommandCaseTest : public ConfigTest {
+ protected:
+  void CheckNamesMessagesAndSizes(CaseList cases);
+  void CheckGetThenSet(CaseList cases);
+  void CheckHostileRecords(CaseList cases);
+
+ private:
+  void CheckGetRequest(const CommandCase& command, int32_t channel);
+  void CheckSetRequest(const CommandCase& command, int32_t channel, bool withOption);
+  void CheckRoundTrip(const CommandCase& command, int32_t channel);
+  // The record that the set sent.
+  Json::Value SetAndCapture(const CommandCase& command, int32_t channel, const std::string& record);
+};
 
 }  // namespace e2e
 
 // `cases` is a function that returns the family's std::vector<CommandCase>.
-#define QUARVEL_COMMAND_CASES(Family, cases)                                                  \
-  [[maybe_unused]] const bool k##Family##Registered = ::e2e::RegisterCases(cases);            \
-  TEST(Family##Commands, NamesMessagesAndSizes) { ::e2e::CheckNamesMessagesAndSizes(cases); } \
-  TEST(Family##Commands, GetThenSet) { ::e2e::CheckGetThenSet(cases); }
+#define QUARVEL_COMMAND_CASES(Family, cases)                                             \
+  [[maybe_unused]] const bool k##Family##Registered = ::e2e::RegisterCases(cases);       \
+  using Family##Commands = ::e2e::CommandCaseTest;                                       \
+  TEST_F(Family##Commands, NamesMessagesAndSizes) { CheckNamesMessagesAndSizes(cases); } \
+  TEST_F(Family##Commands, GetThenSet) { CheckGetThenSet(cases); }                       \
+  TEST_F(Family##Commands, HostileRecords) { CheckHostileRecords(cases); }
