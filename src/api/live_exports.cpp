@@ -13,14 +13,6 @@ VELTRA_BOOL RemoveCallback(int32_t handle, const RealDataCallback& callback) {
   return Succeeded(Serve([&] { return Library().live.DelRealDataCallBack(handle, callback); }));
 }
 
-template <typename Operation>
-VELTRA_BOOL WithLivePort(int32_t handle, Operation&& operation) {
-  return Guarded(false, [&] {
-    const auto port = Library().live.FindPort(handle);
-    return port && operation(*port);
-  });
-}
-
 }  // namespace
 
 int32_t VELTRA_RealPlay(int32_t loginId, const VELTRA_RealPlayInfo* info) {
@@ -55,12 +47,4 @@ VELTRA_BOOL VELTRA_SetRealDataCallBack_V2(int32_t handle, VELTRA_RealFrameCallba
 VELTRA_BOOL VELTRA_DelRealDataCallBack_V2(int32_t handle, VELTRA_RealFrameCallback callback,
                                           VELTRA_USER user) {
   return RemoveCallback(handle, {.onFrame = callback, .user = user});
-}
-
-VELTRA_BOOL VELTRA_StartLocalRecord(int32_t handle, const char* fileName, int32_t recordType) {
-  return WithLivePort(handle, [&](CPlayerPort& port) { return port.StartRecord(fileName, recordType); });
-}
-
-VELTRA_BOOL VELTRA_StopLocalRecord(int32_t handle) {
-  return WithLivePort(handle, [](CPlayerPort& port) { return port.StopRecord(); });
 }

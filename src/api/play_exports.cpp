@@ -1,4 +1,5 @@
 #include "api/export_frame.h"
+#include "quarvel/live.h"
 #include "quarvel/play.h"
 
 using namespace TQ_QUARVEL;
@@ -7,11 +8,13 @@ namespace {
 
 using PortPtr = std::shared_ptr<CPlayerPort>;
 
+PortPtr LivePort(int32_t playHandle) { return Library().live.FindPort(playHandle); }
+
 PortPtr LocalPort(int32_t playHandle) { return Library().localPlay.FindPort(playHandle); }
 
 // The port behind a play handle of any kind. Handles come from one counter, so at most one service knows it.
 PortPtr AnyPort(int32_t playHandle) {
-  if (PortPtr port = Library().live.FindPort(playHandle)) return port;
+  if (PortPtr port = LivePort(playHandle)) return port;
   return LocalPort(playHandle);
 }
 
@@ -101,4 +104,13 @@ VELTRA_BOOL VELTRA_LocalSetColor(int32_t playHandle, uint32_t region, int32_t br
                                  int32_t saturation, int32_t hue) {
   const PictureColor color{brightness, contrast, saturation, hue};
   return OnPort(AnyPort, playHandle, [&](CPlayerPort& port) { return port.SetColor(region, color); });
+}
+
+VELTRA_BOOL VELTRA_StartLocalRecord(int32_t handle, const char* fileName, int32_t recordType) {
+  if (fileName == nullptr) return RefuseArgument();
+  return OnPort(LivePort, handle, [&](CPlayerPort& port) { return port.StartRecord(fileName, recordType); });
+}
+
+VELTRA_BOOL VELTRA_StopLocalRecord(int32_t handle) {
+  return OnPort(LivePort, handle, [](CPlayerPort& port) { return port.StopRecord(); });
 }

@@ -1,0 +1,99 @@
+#include "e2e/live_fixture.h"
+#include "support/media_stream.h"
+#include "support/picture.h"
+#include "support/player_double.h"
+#include "support/temp_folder.h"
+
+namespace e2e {
+namespace {
+
+constexpr VELTRA_WINDOW kWindow = VELTRA_HIDDEN_WINDOW;
+
+class LiveWindowTest : public LiveFixture {
+ protected:
+  // Which of the clip's pictures the view shows.
+  std::optional<int> Shown(int32_t handle) const {
+    const std::string file = folder.File("picture.jpg");
+    if (!VELTRA_LocalCatchPic(handle, file.c_str())) return std::nullopt;
+    return sim::ClipPictureNumber(sim::DecodePictures(file).at(0));
+  }
+
+  static constexpr int kLastPicture = sim::kClipPictures - 1;
+  const sim::MediaStream clip = sim::Clip();
+  sim::TempFolder folder;
+  sim::Event fileEnded;
+};
+
+TEST_F(LiveWindowTest, APictureShowsTheClipAndARecordingPlaysBack) {
+  if (!sim::kRealPlayer) GTEST_SKIP() << "needs the real player";
+  const std::string recording = folder.File("live.h264");
+  const int32_t handle = Play(0, kWindow);
+  ASSERT_TRUE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
+  EXPECT_FALSE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
+  MediaLink()->StreamPackets(Data(""), clip.Bytes(), 1400);
+
+  EXPECT_TRUE(sim::Eventually([&] { return Shown(handle) == kLastPicture; }));
+  EXPECT_TRUE(VELTRA_StopLocalRecord(handle));
+  EXPECT_FALSE(VELTRA_StopLocalRecord(handle));
+  EXPECT_TRUE(VELTRA_StopRealPlay(handle, kWindow));
+  EXPECT_EQ(sim::DecodePictures(recording).size(), sim::kClipPictures);
+
+  const int32_t file = VELTRA_StartLocalPlay(recording.c_str(), kWindow, nullptr, 0);
+  const auto onEnd = [](int32_t, VELTRA_USER user) { FromUserWord<sim::Event>(user).Set(); };
+  ASSERT_TRUE(VELTRA_SetFileEndCallBack(file, onEnd, UserWord(&fileEnded)));
+  VELTRA_LocalPlayCtrl(file, VELTRA_LOCAL_PLAY_FAST, 4);
+  ASSERT_TRUE(fileEnded.Wait());
+  EXPECT_EQ(Shown(file), kLastPicture);
+}
+
+TEST_F(LiveWindowTest, TheStreamCountsFromTheAnswerOn) {
+  // A relay sends both on one connection, which fixes their order.
+  loginId = LogIn(VELTRA_SOCKET_RELAY);
+  const auto relayed = [](const std::string& bytes) {
+    return sim::Packet{.messageId = sim::kMonitorData, .relayed = true, .body = bytes}.Bytes();
+  };
+  const std::string stream = clip.Bytes();
+  recorder.On(sim::kMonitorControl, [=](const sim::Request& request) {
+    if (request.Action() != "Start") return request.Reply();
+    request.connection->SendBytes(
+        relayed("early") + request.Answer(sim::JsonText(request.Envelope())).Bytes() + relayed(stream));
+  });
+  const int32_t handle = Play(0, kWindow);
+  ASSERT_GT(handle, 0);
+
+  if (sim::kRealPlayer) {
+    EXPECT_TRUE(sim::Eventually([&] { return Shown(handle) == kLastPicture; }));
+  } else {
+    EXPECT_TRUE(sim::Eventually([&] { return sim::PlayerDouble::Get().Input(0) == stream; }));
+  }
+}
+
+TEST_F(LiveWindowTest, EachStopClosesOneWindowOrAll) {
+  const auto hasWindow = [](int32_t handle) { return VELTRA_LocalSetColor(handle, 0, 50, 50, 50, 50); };
+  const int32_t handle = Play();
+  EXPECT_FALSE(VELTRA_StartLocalRecord(handle, folder.File("live.h264").c_str(), 0));
+  for (int view = 0; view < 3; ++view) EXPECT_EQ(Play(0, kWindow), handle);
+
+  EXPECT_TRUE(VELTRA_StopRealPlay(handle, kWindow));
+  EXPECT_TRUE(hasWindow(handle));
+  EXPECT_TRUE(VELTRA_StopRealPlay(handle, 0));
+  EXPECT_FALSE(hasWindow(handle));
+  EXPECT_FALSE(VELTRA_StopLocalRecord(handle));
+  EXPECT_EQ(recorder.Received(sim::kMonitorControl).size(), 1U);
+}
+
+TEST_F(LiveWindowTest, AWindowThatDoesNotPlayTakesNoShare) {
+  if (sim::kRealPlayer) GTEST_SKIP() << "only the double fails on request";
+  sim::PlayerDouble::Get().SetFailing("Play");
+  EXPECT_EQ(Play(0, kWindow), 0);
+  EXPECT_EQ(VELTRA_GetLastError(), VELTRA_ERROR_PLAYER);
+  const int32_t handle = Play();
+  EXPECT_EQ(Play(0, kWindow), 0);
+  sim::PlayerDouble::Get().SetFailing("Play", false);
+
+  EXPECT_TRUE(VELTRA_StopRealPlay(handle, 0));
+  EXPECT_TRUE(MediaLink()->WaitClosed());
+}
+
+}  // namespace
+}  // namespace e2e
