@@ -21,7 +21,7 @@ struct Player {
 
 // Never destroyed: a host may exit while ports play, and their threads must find it intact.
 union ImmortalPlayer {
-  constexpr ImmortalPlayer() : value() {}
+  ImmortalPlayer() : value() {}
   ~ImmortalPlayer() {}
   Player value;
 } immortal;
