@@ -93,7 +93,19 @@ int64_t ToTimeStamp(const ReaderTime& time) {
 }  // namespace
 }  // namespace pelmix
 
-using namespace pelmix;
+using pelmix::Callbacks;
+using pelmix::Color;
+using pelmix::Duration;
+using pelmix::Guarded;
+using pelmix::Microphone;
+using pelmix::player;
+using pelmix::Port;
+using pelmix::SetCallback;
+using pelmix::StreamSource;
+using pelmix::Succeeding;
+using pelmix::ToTimeStamp;
+using pelmix::WithPort;
+using pelmix::WithStream;
 
 int32_t PELMIX_GetPort(int32_t* port) {
   if (port == nullptr) return 0;

@@ -44,8 +44,10 @@ class PlayerLibrary : public std::enable_shared_from_this<PlayerLibrary> {
   const SharedLibrary module_;
 
  public:
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name being declared
 #define QUARVEL_PLAYER_FUNCTION(name) \
   const PlayerFunction<decltype(PELMIX_##name)> name{module_, "PELMIX_" #name}
+  // NOLINTEND(bugprone-macro-parentheses)
   QUARVEL_PLAYER_FUNCTION(GetPort);
   QUARVEL_PLAYER_FUNCTION(FreePort);
   QUARVEL_PLAYER_FUNCTION(OpenStream);
