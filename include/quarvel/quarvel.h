@@ -17,6 +17,7 @@
 #include "quarvel/ptz.h"
 #include "quarvel/search.h"
 #include "quarvel/serial.h"
+#include "quarvel/servers.h"
 #include "quarvel/session.h"
 #include "quarvel/snapshot.h"
 #include "quarvel/stream.h"

@@ -42,6 +42,8 @@ LibraryObject::LibraryObject() {
   manager.AddService(alarms);
   manager.AddService(control);
   manager.AddService(talk);
+  // Last, because it takes a registered device's connection away from the session.
+  manager.AddService(servers);
 }
 
 bool LibraryObject::Init(UserCallback<VELTRA_DisconnectCallback> onDisconnect) {

@@ -12,6 +12,7 @@
 #include "media/local/local_play.h"
 #include "media/talk/voice_com.h"
 #include "session/manager.h"
+#include "session/servers/server_registry.h"
 
 namespace TQ_QUARVEL {
 
@@ -29,6 +30,7 @@ class LibraryObject {
   CDevControl control;
   CVoiceCom talk;
   CLocalPlay localPlay;
+  CServerRegistry servers{manager};
 
  private:
   class Turn;

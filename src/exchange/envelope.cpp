@@ -30,7 +30,7 @@ RequestEnvelope::~RequestEnvelope() = default;
 std::string RequestEnvelope::Text() const { return WriteJsonText(*root_); }
 
 ReplyEnvelope::ReplyEnvelope(std::string_view text)
-    : root_(std::make_unique<Json::Value>(ReadJsonText(text))) {}
+    : root_(std::make_unique<Json::Value>(ReadJsonText(text, &whole_))) {}
 
 ReplyEnvelope::ReplyEnvelope(ReplyEnvelope&&) noexcept = default;
 

@@ -37,6 +37,9 @@ class ReplyEnvelope {
   ReplyEnvelope(ReplyEnvelope&&) noexcept;
   ~ReplyEnvelope();
 
+  // Whether the body is a JSON object that does not break off.
+  bool IsWhole() const { return whole_; }
+
   // The device's result code; none when the body is unreadable or lacks it.
   std::optional<int32_t> Ret() const;
   // None unless it is a text that begins with "0x" and a digit.
@@ -46,6 +49,7 @@ class ReplyEnvelope {
   CFieldExchanger operator[](std::string_view name) const { return Root()[name]; }
 
  private:
+  bool whole_ = false;
   std::unique_ptr<const Json::Value> root_;
 };
 

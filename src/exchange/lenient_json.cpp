@@ -25,11 +25,13 @@ uint32_t RealToWord(double real) {
 
 }  // namespace
 
-Json::Value ReadJsonText(std::string_view text) {
+Json::Value ReadJsonText(std::string_view text, bool* whole) {
   text = BeforeZeroByte(text);
   Json::Value root;
   try {
-    Json::Reader().parse(text.data(), text.data() + text.size(), root, /*collectComments=*/false);
+    const bool parsed =
+        Json::Reader().parse(text.data(), text.data() + text.size(), root, /*collectComments=*/false);
+    if (whole) *whole = parsed && root.isObject();
   } catch (const Json::Exception&) {
     return {};  // The reader throws at its nesting limit.
   }

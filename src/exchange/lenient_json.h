@@ -13,7 +13,8 @@ namespace TQ_QUARVEL {
 
 // Reads up to the first zero byte. A text that breaks off gives the members completed before the break;
 // one that cannot be read at all, or is nested absurdly deep, gives null.
-Json::Value ReadJsonText(std::string_view text);
+// `*whole` becomes true for a JSON object that is read to its end.
+Json::Value ReadJsonText(std::string_view text, bool* whole = nullptr);
 
 // The texts below belong to the value and end before any zero byte that the string holds.
 

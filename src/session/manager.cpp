@@ -93,14 +93,17 @@ int32_t CDvrManager::Login(const LoginArguments& arguments, int32_t* error) {
     Report(error, accepted.Error());
     return 0;
   }
-  const DevicePtr device = AddDevice(std::move(accepted->socket), std::move(accepted->setup));
-  Report(error, device ? VELTRA_OK : VELTRA_ERROR_CONNECT);
-  if (!device) return 0;
+  std::unique_lock lock(mutex_);
+  Report(error, running_ ? VELTRA_OK : VELTRA_ERROR_CONNECT);
+  if (!running_) return 0;  // A cleanup has overtaken this login.
+  const DevicePtr device =
+      AddDevice(std::move(lock), std::move(accepted->socket), std::move(accepted->setup));
 
   if (VELTRA_DeviceInfo* info = arguments.info; info && QueryDeviceInfo(device, *info) < 0) {
     info->videoInChannels = info->alarmInChannels = device->GetLoginInfo().channelNum;
     device->SetDeviceInfo({.videoInChannels = info->videoInChannels});
   }
+  Announce(device->LoginId());
   return device->LoginId();
 }
 
@@ -117,20 +120,37 @@ int32_t CDvrManager::LoginCloud(LoginArguments arguments, int32_t* error) {
   return Login(arguments, error);
 }
 
-DevicePtr CDvrManager::AddDevice(SocketPtr socket, DeviceSetup setup) {
-  const auto onLoss = [this](const CDvrDevice& device, LinkKind link, uint32_t linkIndex) {
-    dispatcher_.OnDeviceDisconnect(device.LoginId(), link, linkIndex);
-  };
-  DevicePtr device;
-  {
-    const std::lock_guard lock(mutex_);
-    if (!running_) return nullptr;
-    device = std::make_shared<CDvrDevice>(++lastLoginId_, std::move(setup), std::move(socket), onLoss);
-    devices_.emplace(device->LoginId(), device);
-  }
-  // Only now, so that even a loss during the login is reported under its id.
+DevicePtr CDvrManager::AttachRegisteredDevice(SocketPtr socket, DeviceSetup setup) {
+  return AddDevice(std::unique_lock(mutex_), std::move(socket), std::move(setup));
+}
+
+DevicePtr CDvrManager::AddDevice(std::unique_lock<std::mutex> lock, SocketPtr socket, DeviceSetup setup) {
+  auto device = std::make_shared<CDvrDevice>(++lastLoginId_, std::move(setup), std::move(socket),
+                                             std::bind_front(&CDvrManager::OnDeviceDisconnect, this));
+  devices_.emplace(device->LoginId(), device);
+  unannounced_.emplace(device->LoginId(), false);
+  lock.unlock();
   device->Start();
   return device;
+}
+
+void CDvrManager::Announce(int32_t loginId) {
+  std::unique_lock lock(mutex_);
+  const auto session = unannounced_.extract(loginId);
+  lock.unlock();
+  if (session && session.mapped()) dispatcher_.OnDeviceDisconnect(loginId, LinkKind::kMain, 0);
+}
+
+void CDvrManager::OnDeviceDisconnect(const CDvrDevice& device, LinkKind link, uint32_t linkIndex) {
+  if (link == LinkKind::kMain) {
+    for (IDeviceService* service : services_) service->OnSessionLost(device);
+    const std::lock_guard lock(mutex_);
+    if (const auto session = unannounced_.find(device.LoginId()); session != unannounced_.end()) {
+      session->second = true;
+      return;
+    }
+  }
+  dispatcher_.OnDeviceDisconnect(device.LoginId(), link, linkIndex);
 }
 
 int32_t CDvrManager::QueryDeviceInfo(const DevicePtr& device, VELTRA_DeviceInfo& info) const {
@@ -144,6 +164,7 @@ int32_t CDvrManager::QueryDeviceInfo(const DevicePtr& device, VELTRA_DeviceInfo&
 int32_t CDvrManager::Logout(int32_t loginId) {
   std::unique_lock lock(mutex_);
   const auto entry = devices_.extract(loginId);
+  unannounced_.erase(loginId);
   lock.unlock();
   if (!entry) return VELTRA_ERROR_INVALID_HANDLE;
 
@@ -177,6 +198,7 @@ std::vector<DevicePtr> CDvrManager::Devices() const {
 void CDvrManager::KeepAliveThread() {
   for (Milliseconds pause = kFirstHeartbeat; !quit_.Wait(pause); pause = kHeartbeatInterval) {
     RunGuarded([this] {
+      for (IDeviceService* service : services_) service->HeartbeatTick();
       for (const DevicePtr& device : Devices()) device->HeartbeatTick();
     });
   }

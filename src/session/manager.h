@@ -33,6 +33,12 @@ class IDeviceService {
 
   // The same for what belongs to no device. Called at cleanup, before the sessions are logged out.
   virtual void Cleanup() {}
+
+  // The device's command connection was lost. Called on the delivery thread, before the application hears.
+  virtual void OnSessionLost(const CDvrDevice& /*device*/) {}
+
+  // Called about once a second by the keep-alive thread.
+  virtual void HeartbeatTick() {}
 };
 
 class CDvrManager {
@@ -60,9 +66,12 @@ class CDvrManager {
   int32_t Login(const LoginArguments& arguments, int32_t* error);
   int32_t LoginCloud(LoginArguments arguments, int32_t* error);
 
-  // Makes a session of a connection that has logged in, files it under the next login id and starts it. Null
-  // when the library has been cleaned up meanwhile.
-  DevicePtr AddDevice(SocketPtr socket, DeviceSetup setup);
+  // Makes a session of the connection on which a device has registered. Follow it with Announce or Logout.
+  DevicePtr AttachRegisteredDevice(SocketPtr socket, DeviceSetup setup);
+
+  // The application has, or is about to get, this login id: from now on it hears of the session's loss, also
+  // of one that has happened already.
+  void Announce(int32_t loginId);
 
   // Fetches the device's information into the record and the session. 0 or more, or an error code.
   int32_t QueryDeviceInfo(const DevicePtr& device, VELTRA_DeviceInfo& info) const;
@@ -77,6 +86,8 @@ class CDvrManager {
 
  private:
   int32_t CheckLogin(const LoginArguments& arguments) const;
+  DevicePtr AddDevice(std::unique_lock<std::mutex> lock, SocketPtr socket, DeviceSetup setup);
+  void OnDeviceDisconnect(const CDvrDevice& device, LinkKind link, uint32_t linkIndex);
   LoginSettings Settings() const;
   std::vector<DevicePtr> Devices() const;
   void KeepAliveThread();
@@ -86,6 +97,7 @@ class CDvrManager {
 
   mutable std::mutex mutex_;
   std::map<int32_t, DevicePtr> devices_;
+  std::map<int32_t, bool> unannounced_;  // by login id: whether the session has been lost
   int32_t lastLoginId_ = 0;
   LoginSettings settings_;
   std::string cloudServerName_;

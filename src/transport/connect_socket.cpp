@@ -36,6 +36,11 @@ CconnectSocket::Binding CconnectSocket::Attach(Binding binding, std::shared_ptr<
   return std::exchange(binding_, std::move(binding));
 }
 
+void CconnectSocket::Detach() {
+  std::lock_guard lock(bindingMutex_);
+  OnClosed(std::exchange(binding_, {}).connId);
+}
+
 CconnectSocket::Binding CconnectSocket::GetBinding() const {
   std::lock_guard lock(bindingMutex_);
   return binding_;

@@ -45,6 +45,7 @@ class CconnectSocket final : public SessionSocket {
 
   // Returns the binding it had before.
   Binding Attach(Binding binding, std::shared_ptr<PacketInbox> inbox);
+  void Detach();
   Binding GetBinding() const;
 
   mutable std::mutex bindingMutex_;

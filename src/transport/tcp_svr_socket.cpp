@@ -36,6 +36,16 @@ bool CTcpSvrSocket::BindConnection(const std::shared_ptr<CconnectSocket>& socket
   return true;
 }
 
+void CTcpSvrSocket::UnbindConnection(uint32_t connId) {
+  std::shared_ptr<CconnectSocket> socket;  // Let go of outside the lock, which its destructor takes.
+  std::lock_guard lock(mutex_);
+  const auto found = clients_.find(connId);
+  if (found == clients_.end()) return;
+  found->second.bound = false;
+  socket = std::exchange(found->second.socket, {}).lock();
+  if (socket) socket->Detach();
+}
+
 void CTcpSvrSocket::HeartbeatTick() {
   std::unique_lock lock(mutex_);
   const auto deferred = std::exchange(deferredCloses_, {});

@@ -48,6 +48,9 @@ class CTcpSvrSocket final : public PacketSink, public std::enable_shared_from_th
   // the connection is gone or bound already. Its packets then wait until the socket's callbacks are set.
   bool BindConnection(const std::shared_ptr<CconnectSocket>& socket, uint32_t connId);
 
+  // Takes the connection back from its socket and leaves it open: its packets go to the callback again.
+  void UnbindConnection(uint32_t connId);
+
   // The silence limit of all its connections.
   void SetTimeout(Milliseconds timeout) { server_->SetTimeout(timeout); }
 

@@ -1,0 +1,58 @@
+/* The two listening servers: the alarm centre, and the port at which devices register.
+ *
+ * Both listen on every local address and are UNAUTHENTICATED: whoever reaches the port can send alarms or
+ * register under any free device id. Open them on a trusted network only. None of these functions sets a last
+ * error, and VELTRA_Cleanup stops both servers. */
+#ifndef QUARVEL_SERVERS_H
+#define QUARVEL_SERVERS_H
+
+#include "quarvel/base.h"
+#include "quarvel/session.h"
+
+/** What a device sends to the alarm centre. A text that fills its field is not terminated. */
+typedef struct VELTRA_AlarmCenterInfo {
+  uint32_t address; /**< the IPv4 address that the device names as its own */
+  int32_t channel;
+  int32_t type;   /**< 0 an alarm, 1 a log entry */
+  int32_t status; /**< 0 it starts, 1 it stops */
+  VELTRA_SystemTime startTime;
+  char event[128];
+  char serialId[32];
+  char descrip[128];
+} VELTRA_AlarmCenterInfo;
+VELTRA_ASSERT_SIZE(VELTRA_AlarmCenterInfo, 336);
+
+/** A device that has registered. */
+typedef struct VELTRA_ActiveRegInfo {
+  char deviceId[64]; /**< not terminated when it fills the field; empty when it is longer */
+  VELTRA_DeviceInfo info;
+  char address[16]; /**< where its connection came from */
+} VELTRA_ActiveRegInfo;
+VELTRA_ASSERT_SIZE(VELTRA_ActiveRegInfo, 896);
+
+/** Starts the alarm centre. The delivery thread calls `callback`, unless it is null, with a
+ * VELTRA_AlarmCenterInfo for each alarm; in place of a login id it gets a number that stands for this run of
+ * the server. Returns false when the server runs already or the port cannot be had. */
+VELTRA_API VELTRA_BOOL VELTRA_StartAlarmCenterListen(uint32_t port, VELTRA_MessageCallback callback,
+                                                     VELTRA_USER user);
+
+/** Stops the alarm centre; no callback comes afterwards. Safe inside any callback. Returns false when it does
+ * not run. */
+VELTRA_API VELTRA_BOOL VELTRA_StopAlarmCenterListen(void);
+
+/** Starts the registration server; call VELTRA_Init first. Each device that registers becomes a session like
+ * any other, and `callback` gets its login id and a VELTRA_ActiveRegInfo. It runs on one of the server's
+ * worker threads, for several devices at once, and may use the session.
+ *
+ * A device id that is registered already is refused until its session is lost or logged out. VELTRA_Logout
+ * ends the session but leaves the device's connection open until it falls silent.
+ *
+ * Returns false for a null callback, when the server runs already or the port cannot be had. */
+VELTRA_API VELTRA_BOOL VELTRA_StartActiveRigister(uint32_t port, VELTRA_MessageCallback callback,
+                                                  VELTRA_USER user);
+
+/** Stops the registration server and logs out the devices that are registered there; no callback comes
+ * afterwards. Safe inside any callback. Returns false when it does not run. */
+VELTRA_API VELTRA_BOOL VELTRA_StopActiveRigister(void);
+
+#endif

@@ -1,0 +1,183 @@
+#include "session/servers/active_connect.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "exchange/envelope.h"
+#include "exchange/login_records.h"
+#include "platform/system.h"
+#include "quarvel/servers.h"
+#include "runtime/text.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+constexpr int kMaxWorkers = 100;
+
+// A refusal has session id 0.
+Bytes RegistrationReply(uint32_t sessionId) {
+  Request reply = DefaultResponseRequest(sessionId, MessageId::kRegisterReply, sessionId != 0);
+  reply.header.sessionId = sessionId;
+  return FramePacket(reply.header, AsBytes(reply.body));
+}
+
+}  // namespace
+
+CActiveConnect::CActiveConnect(CDvrManager& manager, UserCallback<VELTRA_MessageCallback> callback)
+    : CNetServer(callback),
+      manager_(manager),
+      workerCount_(static_cast<size_t>(std::min(2 * ProcessorCount(), kMaxWorkers))) {}
+
+bool CActiveConnect::Start(uint16_t port) {
+  if (!CNetServer::Start(port)) return false;
+  for (size_t i = 0; i < workerCount_; ++i) {
+    // A worker that stops the server from its callback outlives every other owner.
+    if (!workers_.emplace_back().Start("Registration", [this, owner = shared_from_this()] { Work(); }))
+      return false;
+  }
+  return true;
+}
+
+void CActiveConnect::Stop() {
+  Silence();
+  std::unique_lock lock(mutex_);
+  stopped_ = true;
+  const auto queued = std::exchange(registrationQueue_, {});
+  const auto registered = std::exchange(connections_, {});
+  lock.unlock();
+  queueChanged_.notify_all();
+
+  for (const auto& [sessionId, connection] : registered) manager_.Logout(connection.device->LoginId());
+  CNetServer::Stop();
+  for (COSThread& worker : workers_) {
+    // A worker's callback may be waiting for the one that called.
+    if (CallbackGate::InCallback()) worker.Retire();
+    worker.Join();
+  }
+}
+
+void CActiveConnect::RemoveDevice(const CDvrDevice& device) {
+  std::unique_lock lock(mutex_);
+  const auto found = connections_.find(device.SessionId());
+  if (found == connections_.end() || found->second.device.get() != &device) return;
+  const Connection connection = std::move(connections_.extract(found).mapped());
+  deviceIds_.erase(connection.deviceId);
+  lock.unlock();
+  Socket().UnbindConnection(connection.connId);
+}
+
+PacketVerdict CActiveConnect::OnPacket(uint32_t connId, const Packet& packet) {
+  switch (packet.header.messageId) {
+    case MessageId::kRegister: return QueueRegistration(connId, packet.body);
+    case MessageId::kMonitorClaim:
+    case MessageId::kPlayBackClaim:
+    case MessageId::kTalkClaim: return OnClaim(connId, packet.header);
+    // Whatever session id it quotes: a session hears only its own connections.
+    default: return PacketVerdict::kTaken;
+  }
+}
+
+PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) {
+  const auto login = TExchangeAL<DASLoginInfo>::Parse(ReplyEnvelope(AsText(body)));
+  RegistrationEntry entry{.connId = connId,
+                          .deviceId = login.deviceId,
+                          .setup = {.connectType = ConnectType::kAccepted,
+                                    .remote = {Socket().PeerAddress(connId)},
+                                    .loginInfo = {login.deviceType, static_cast<int32_t>(login.channelNum)}}};
+
+  std::unique_lock lock(mutex_);
+  const bool reserved = deviceIds_.insert(entry.deviceId).second;
+  lock.unlock();
+  if (!reserved) {
+    Socket().Send(connId, RegistrationReply(0));
+    return PacketVerdict::kClose;
+  }
+
+  entry.socket = Bind(connId);
+  lock.lock();
+  if (!entry.socket || stopped_) {
+    deviceIds_.erase(entry.deviceId);
+  } else {
+    entry.setup.sessionId = ++registrationCounter_;
+    registrationQueue_.push_back(std::move(entry));
+    queueChanged_.notify_one();
+  }
+  return PacketVerdict::kTaken;
+}
+
+PacketVerdict CActiveConnect::OnClaim(uint32_t connId, const PacketHeader& claim) {
+  std::unique_lock lock(mutex_);
+  const auto found = connections_.find(claim.sessionId);
+  if (found == connections_.end()) return PacketVerdict::kTaken;
+  const DevicePtr device = found->second.device;
+  lock.unlock();
+
+  // Session ids are easy to guess, so the claim must come from where the device registered.
+  const bool taken = Socket().PeerAddress(connId) == device->Remote().address &&
+                     device->OfferConnection(claim, [&] { return Bind(connId); });
+  return taken ? PacketVerdict::kTaken : PacketVerdict::kClose;
+}
+
+std::shared_ptr<CconnectSocket> CActiveConnect::Bind(uint32_t connId) {
+  auto socket = std::make_shared<CconnectSocket>();
+  return Socket().BindConnection(socket, connId) ? socket : nullptr;
+}
+
+void CActiveConnect::Work() {
+  while (const auto entry = TakeRegistration()) {
+    RunGuarded([&] { Attach(*entry); });
+    const std::lock_guard lock(mutex_);
+    attachingFrom_.erase(attachingFrom_.find(entry->setup.remote.address));
+  }
+}
+
+// A peer that never answers occupies a worker for the whole wait, so one address gets half of them at most.
+// Whoever frees a place comes here next, and finds the registration that waited for it.
+std::optional<CActiveConnect::RegistrationEntry> CActiveConnect::TakeRegistration() {
+  std::unique_lock lock(mutex_);
+  const auto hasRoom = [this](const RegistrationEntry& entry) {
+    return attachingFrom_.count(entry.setup.remote.address) < workerCount_ / 2;
+  };
+  while (!stopped_) {
+    if (const auto next = std::ranges::find_if(registrationQueue_, hasRoom);
+        next != registrationQueue_.end()) {
+      attachingFrom_.insert(next->setup.remote.address);
+      RegistrationEntry entry = std::move(*next);
+      registrationQueue_.erase(next);
+      if (!registrationQueue_.empty()) queueChanged_.notify_one();
+      return entry;
+    }
+    queueChanged_.wait(lock);
+  }
+  return std::nullopt;
+}
+
+void CActiveConnect::Attach(const RegistrationEntry& entry) {
+  const bool accepted = entry.socket->Send(RegistrationReply(entry.setup.sessionId)) > 0;
+  const DevicePtr device = accepted ? manager_.AttachRegisteredDevice(entry.socket, entry.setup) : nullptr;
+  VELTRA_ActiveRegInfo registered{};
+  if (!FileSession(entry, device) || manager_.QueryDeviceInfo(device, registered.info) < 0) {
+    if (device) manager_.Logout(device->LoginId());
+    Socket().CloseClient(entry.connId);
+    return;
+  }
+
+  if (entry.deviceId.size() <= sizeof registered.deviceId)
+    FillFieldUnterminated(registered.deviceId, entry.deviceId);
+  FillField(registered.address, entry.setup.remote.address);
+  Report(device->LoginId(), RecordBytes(registered));
+  manager_.Announce(device->LoginId());
+}
+
+// From here on the device id is freed by RemoveDevice; without a session it is freed now.
+bool CActiveConnect::FileSession(const RegistrationEntry& entry, const DevicePtr& device) {
+  const std::lock_guard lock(mutex_);
+  if (!device || device->IsLoggedOut() || stopped_) {
+    deviceIds_.erase(entry.deviceId);
+    return false;
+  }
+  connections_.emplace(entry.setup.sessionId, Connection{entry.connId, entry.deviceId, device});
+  return true;
+}
+
+}  // namespace TQ_QUARVEL

@@ -1,0 +1,74 @@
+// The server at which devices register. The delivery thread reserves the device id and queues the
+// registration; a worker makes the session, asks the device about itself and calls the application. Later the
+// device opens its stream connections to the same port, and the server hands them to the session.
+//
+// Any thread may call. Its lock is a leaf.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "runtime/os_thread.h"
+#include "session/manager.h"
+#include "session/servers/net_server.h"
+
+namespace TQ_QUARVEL {
+
+class CActiveConnect final : public CNetServer {
+ public:
+  CActiveConnect(CDvrManager& manager, UserCallback<VELTRA_MessageCallback> callback);
+
+  bool Start(uint16_t port) override;
+  // Also logs out the devices that are registered.
+  void Stop() override;
+
+  // Frees the device's id. Its connection, if it still stands, may then register again.
+  void RemoveDevice(const CDvrDevice& device);
+
+  void HeartbeatTick() { Socket().HeartbeatTick(); }
+
+ private:
+  struct RegistrationEntry {
+    uint32_t connId = 0;
+    std::shared_ptr<CconnectSocket> socket;
+    std::string deviceId;
+    DeviceSetup setup;
+  };
+  struct Connection {
+    uint32_t connId = 0;
+    std::string deviceId;
+    DevicePtr device;
+  };
+
+  PacketVerdict OnPacket(uint32_t connId, const Packet& packet) override;
+  PacketVerdict QueueRegistration(uint32_t connId, ByteView body);
+  PacketVerdict OnClaim(uint32_t connId, const PacketHeader& claim);
+  std::shared_ptr<CconnectSocket> Bind(uint32_t connId);
+
+  void Work();
+  std::optional<RegistrationEntry> TakeRegistration();
+  void Attach(const RegistrationEntry& entry);
+  bool FileSession(const RegistrationEntry& entry, const DevicePtr& device);
+
+  CDvrManager& manager_;
+  const size_t workerCount_;
+
+  std::mutex mutex_;
+  std::condition_variable queueChanged_;
+  std::list<RegistrationEntry> registrationQueue_;
+  std::multiset<std::string> attachingFrom_;    // the peer addresses that occupy a worker
+  std::set<std::string> deviceIds_;             // queued, being attached or registered
+  std::map<uint32_t, Connection> connections_;  // by session id
+  uint32_t registrationCounter_ = 0;
+  bool stopped_ = false;
+  std::list<COSThread> workers_;
+};
+
+}  // namespace TQ_QUARVEL

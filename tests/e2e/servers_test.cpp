@@ -1,0 +1,253 @@
+
+#include <map>
+#include <string>
+#include <thread>
+
+#include "e2e/library_fixture.h"
+#include "support/network.h"
+
+namespace e2e {
+namespace {
+
+template <typename Record>
+struct Message {
+  int32_t id;
+  Record record;
+};
+
+template <typename Record>
+void Collect(int32_t id, const void* data, uint32_t length, VELTRA_USER user, int32_t kind) {
+  ASSERT_EQ(length, sizeof(Record));
+  EXPECT_EQ(kind, 1);
+  FromUserWord<sim::Collector<Message<Record>>>(user).Add({id, *static_cast<const Record*>(data)});
+}
+
+class AlarmCentre : public LibraryTest {
+ protected:
+  bool Start() {
+    return VELTRA_StartAlarmCenterListen(port, Collect<VELTRA_AlarmCenterInfo>, UserWord(&alarms));
+  }
+
+  static sim::Packet Alarm(int channel) {
+    return {.messageId = sim::kAlarmCentreAlarm, .body = R"({"Channel":)" + std::to_string(channel) + "}"};
+  }
+
+  const uint16_t port = sim::FreePort();
+  sim::Collector<Message<VELTRA_AlarmCenterInfo>> alarms;
+};
+
+TEST_F(AlarmCentre, DeliversEachAlarmAndDropsEverythingElse) {
+  ASSERT_TRUE(Start());
+  const sim::ConnectionPtr device = recorder.Dial(port);
+  device->Send({.messageId = sim::kAlarm, .body = R"({"Channel":9})"});
+  for (const char* broken : {"", "nonsense", "17", R"({"Channel":9,)"}) {
+    device->Send({.messageId = sim::kAlarmCentreAlarm, .body = broken});
+  }
+  device->Send(
+      {.messageId = sim::kAlarmCentreAlarm,
+       .body = R"({"Address":"0x0A01A8C0","Channel":3,"Type":"Log","Status":"Stop","Event":"VideoMotion",)"
+               R"("StartTime":"2026-02-03 04:05:06","SerialID":"abcde","Descrip":")" +
+               std::string(200, 'd') + R"("})"});
+
+  const VELTRA_AlarmCenterInfo alarm = alarms.WaitForCount(1)[0].record;
+  EXPECT_EQ(alarm.address, 0x0A01A8C0U);
+  EXPECT_EQ(alarm.channel, 3);
+  EXPECT_EQ(alarm.type, 1);
+  EXPECT_EQ(alarm.status, 1);
+  EXPECT_EQ(alarm.startTime.year, 2026);
+  EXPECT_EQ(alarm.startTime.second, 6);
+  EXPECT_STREQ(alarm.event, "VideoMotion");
+  EXPECT_STREQ(alarm.serialId, "abcde");
+  EXPECT_EQ(std::string(alarm.descrip, sizeof alarm.descrip), std::string(128, 'd'));
+}
+
+TEST_F(AlarmCentre, LosesNoAlarmOfClientsThatCloseAtOnce) {
+  ASSERT_TRUE(Start());
+  constexpr int kClients = 200;
+  for (int client = 0; client < kClients; ++client) {
+    const sim::ConnectionPtr device = recorder.Dial(port);
+    device->Send(Alarm(client));
+    device->Close();
+  }
+  std::map<int32_t, int> byChannel;
+  for (const auto& alarm : alarms.WaitForCount(kClients)) ++byChannel[alarm.record.channel];
+  EXPECT_EQ(byChannel.size(), kClients);
+}
+
+TEST_F(AlarmCentre, StartsAgainAtOnceAfterAStopOrACleanup) {
+  EXPECT_FALSE(VELTRA_StopAlarmCenterListen());
+  EXPECT_FALSE(VELTRA_StartAlarmCenterListen(65536U + port, nullptr, 0));
+  EXPECT_FALSE(VELTRA_StartAlarmCenterListen(recorder.Port(), nullptr, 0));
+
+  const auto stopInside = [](int32_t, const void*, uint32_t, VELTRA_USER user, int32_t) {
+    EXPECT_TRUE(VELTRA_StopAlarmCenterListen());
+    FromUserWord<sim::Event>(user).Set();
+  };
+  sim::Event stopped;
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, stopInside, UserWord(&stopped)));
+  EXPECT_FALSE(Start());
+  recorder.Dial(port)->SendBytes(Alarm(1).Bytes() + Alarm(2).Bytes());
+  ASSERT_TRUE(stopped.Wait());
+
+  ASSERT_TRUE(Start());
+  VELTRA_Cleanup();
+  ASSERT_TRUE(Start());
+  recorder.Dial(port)->Send(Alarm(3));
+  EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 3);
+}
+
+class Registration : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    ASSERT_TRUE(VELTRA_StartActiveRigister(port, Collect<VELTRA_ActiveRegInfo>, UserWord(&registered)));
+  }
+
+  // The `nth` time that the application hears of this device.
+  Message<VELTRA_ActiveRegInfo> WaitForDevice(const std::string& deviceId, size_t nth = 1) {
+    return registered.WaitFor([&](const auto& message) { return message.record.deviceId == deviceId; }, nth);
+  }
+
+  // Starts a live view whose bytes go to `video`.
+  int32_t Watch(int32_t loginId) {
+    const VELTRA_RealPlayInfo view{.channel = 1};
+    const int32_t handle = VELTRA_RealPlay(loginId, &view);
+    const auto keep = [](int32_t from, int32_t, const uint8_t* data, int32_t length, VELTRA_USER user) {
+      FromUserWord<Registration>(user).video.Add({from, std::string(data, data + length)});
+    };
+    EXPECT_TRUE(VELTRA_SetRealDataCallBack(handle, keep, UserWord(this)));
+    return handle;
+  }
+
+  const uint16_t port = sim::FreePort();
+  sim::Collector<Message<VELTRA_ActiveRegInfo>> registered;
+  sim::Collector<std::pair<int32_t, std::string>> video;
+};
+
+TEST_F(Registration, DevicesThatRegisterTogetherKeepTheirOwnAddressAndStream) {
+  sim::Recorder two({.address = "127.0.0.2"});
+  sim::Recorder three({.address = "127.0.0.3"});
+  two.Register(port, two.Address());
+  three.Register(port, three.Address());
+
+  for (sim::Recorder* device : {&two, &three}) {
+    const auto [loginId, record] = WaitForDevice(device->Address());
+    EXPECT_STREQ(record.address, device->Address());
+    EXPECT_EQ(record.info.serialNumber, device->Config().Get("SystemInfo")["SerialNo"].asString());
+    const sim::Request reply = device->WaitFor(sim::kRegisterReply);
+    EXPECT_EQ(reply.body, R"({ "Name" : "Login", "Ret" : 100, "SessionID" : ")" +
+                              sim::HexWord(reply.sessionId) + "\" }\n");
+
+    const int32_t handle = Watch(loginId);
+    const sim::Request accepted = device->WaitFor(sim::kMonitorClaimReply);
+    EXPECT_EQ(accepted.Json()["Ret"], 100);
+    accepted.connection->Send({.messageId = sim::kMonitorData, .totalPackets = 1, .body = device->Address()});
+    EXPECT_EQ(video.WaitFor([&](const auto& piece) { return piece.first == handle; }).second,
+              device->Address());
+  }
+
+  EXPECT_TRUE(VELTRA_StopActiveRigister());
+  EXPECT_FALSE(VELTRA_Logout(WaitForDevice(two.Address()).id));
+  EXPECT_TRUE(three.WaitFor(sim::kRegisterReply).connection->WaitClosed());
+  EXPECT_FALSE(VELTRA_StartActiveRigister(port, nullptr, 0));
+}
+
+TEST_F(Registration, AStrangerQuotingTheSessionIdReachesNothing) {
+  recorder.Register(port, "camera");
+  const int32_t loginId = WaitForDevice("camera").id;
+  const uint32_t sessionId = recorder.WaitFor(sim::kRegisterReply).sessionId;
+
+  // While the library waits for the device's stream, a stranger is quicker. Once it has been thrown out, the
+  // device itself comes.
+  sim::Recorder stranger({.address = "127.0.0.4"});
+  recorder.On(sim::kMonitorControl, [this](const sim::Request& request) {
+    if (request.Action() != "Request") recorder.AnswerByDefault(request);
+  });
+  std::thread intrusion([&] {
+    const sim::Request invitation = recorder.WaitForAction(sim::kMonitorControl, "Request");
+    const sim::ConnectionPtr foreign = stranger.Dial(port);
+    foreign->Send({.messageId = sim::kMonitorClaim, .sessionId = sessionId, .totalPackets = 1});
+    EXPECT_TRUE(foreign->WaitClosed());
+    recorder.AnswerByDefault(invitation);
+  });
+  Watch(loginId);
+  intrusion.join();
+  EXPECT_TRUE(stranger.Received().empty());
+
+  // Even from the device's own address. The claim that nobody awaits only shows when the data has been seen.
+  const sim::ConnectionPtr neighbour = recorder.Dial(port);
+  neighbour->Send(
+      {.messageId = sim::kMonitorData, .sessionId = sessionId, .totalPackets = 1, .body = "forged"});
+  neighbour->Send({.messageId = sim::kTalkClaim, .sessionId = sessionId});
+  ASSERT_TRUE(neighbour->WaitClosed());
+  recorder.Claimed(sim::Link::kMedia, sessionId, 1)
+      ->Send({.messageId = sim::kMonitorData, .totalPackets = 1, .body = "real"});
+  EXPECT_EQ(video.WaitForCount(1)[0].second, "real");
+}
+
+TEST_F(Registration, ADeviceIdIsTakenUntilItsSessionIsLostOrLoggedOut) {
+  const sim::ConnectionPtr one = recorder.Register(port, "camera");
+  const sim::ConnectionPtr other = recorder.Register(port, "camera");
+  const sim::Request refusal = recorder.WaitForMatch([](const sim::Request& reply) {
+    return reply.messageId == sim::kRegisterReply && reply.sessionId == 0;
+  });
+  EXPECT_EQ(refusal.Json()["Ret"], 101);
+  EXPECT_TRUE(refusal.connection->WaitClosed());
+  const sim::ConnectionPtr winner = refusal.connection == one ? other : one;
+
+  const int32_t first = WaitForDevice("camera").id;
+  const sim::Packet again{.messageId = sim::kRegister, .body = R"({"DeviceID":"camera","ChannelNum":"0x4"})"};
+  winner->Send(again);
+  const int32_t handle = Watch(first);
+  EXPECT_EQ(registered.Count(), 1U);
+
+  const sim::ConnectionPtr stream = recorder.WaitFor(sim::kMonitorClaimReply).connection;
+  EXPECT_TRUE(VELTRA_Logout(first));
+  EXPECT_TRUE(stream->WaitClosed());
+  EXPECT_FALSE(VELTRA_StopRealPlay(handle, 0));
+  winner->Send(again);
+  const int32_t second = WaitForDevice("camera", 2).id;
+
+  winner->Reset();
+  EXPECT_EQ(disconnects.WaitForCount(1)[0].loginId, second);
+  recorder.Register(port, "camera");
+  EXPECT_TRUE(VELTRA_Logout(second));
+  Watch(WaitForDevice("camera", 3).id);
+}
+
+TEST_F(Registration, AFailedAttachFreesTheDeviceIdAndTellsTheApplicationNothing) {
+  recorder.Refuse(sim::kInfoGet, sim::kRetFailed);
+  EXPECT_TRUE(recorder.Register(port, "camera")->WaitClosed());
+  recorder.On(sim::kInfoGet, nullptr);
+  recorder.Register(port, "camera");
+  WaitForDevice("camera");
+  VELTRA_Cleanup();
+  EXPECT_EQ(registered.Count(), 1U);
+  EXPECT_EQ(disconnects.Count(), 0U);
+}
+
+TEST_F(Registration, SilentStrangersDoNotKeepADeviceWaiting) {
+  sim::Recorder stranger({.address = "127.0.0.4"});
+  stranger.Ignore(sim::kInfoGet);
+  constexpr size_t kStrangers = 300;  // several times the workers that there can be
+  for (size_t i = 0; i < kStrangers; ++i) stranger.Register(port, std::to_string(i));
+  recorder.Register(port, "camera");
+  WaitForDevice("camera");
+  EXPECT_LT(stranger.Received(sim::kRegisterReply).size(), kStrangers / 2);
+}
+
+TEST_F(Registration, TheServerCanBeStoppedFromItsCallback) {
+  ASSERT_TRUE(VELTRA_StopActiveRigister());
+  const auto stopInside = [](int32_t loginId, const void*, uint32_t, VELTRA_USER user, int32_t) {
+    EXPECT_TRUE(VELTRA_StopActiveRigister());
+    EXPECT_FALSE(VELTRA_Logout(loginId));
+    FromUserWord<sim::Event>(user).Set();
+  };
+  sim::Event stopped;
+  ASSERT_TRUE(VELTRA_StartActiveRigister(port, stopInside, UserWord(&stopped)));
+  recorder.Register(port, "camera");
+  EXPECT_TRUE(stopped.Wait());
+}
+
+}  // namespace
+}  // namespace e2e
