@@ -114,6 +114,34 @@ typedef struct VELTRA_NetDecorderChnModeConfig {
 } VELTRA_NetDecorderChnModeConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetDecorderChnModeConfig, 2056);
 
+/** VELTRA_CMD_ABILITY_DIGITAL_REAL: what a hybrid recorder can do in each of its modes. */
+typedef struct VELTRA_DigitalRealAbility {
+  int32_t nHvrCap;
+  int32_t curMode;
+  uint8_t hide[32];
+  VELTRA_ChnsModeCaps hvrCap[32];
+} VELTRA_DigitalRealAbility;
+VELTRA_ASSERT_SIZE(VELTRA_DigitalRealAbility, 2088);
+
+/** VELTRA_CMD_DECODE_PARAM, always as an array with one slot for each digital channel. */
+typedef struct VELTRA_DecodeParam {
+  int32_t delayTimeMs;
+} VELTRA_DecodeParam;
+VELTRA_ASSERT_SIZE(VELTRA_DecodeParam, 4);
+
+enum VELTRA_TimeSynMode {
+  VELTRA_TIME_SYNC_OFF = 0,
+  VELTRA_TIME_SYNC_UTC = 1,
+  VELTRA_TIME_SYNC_LOCAL = 2,
+  VELTRA_TIME_SYNC_TIME_AND_ZONE = 3
+};
+
+/** VELTRA_CMD_DIGITAL_TIME_SYNC, always as an array with one slot for each digital channel. */
+typedef struct VELTRA_TimeSynParam {
+  int32_t timeSyn; /**< enum VELTRA_TimeSynMode */
+} VELTRA_TimeSynParam;
+VELTRA_ASSERT_SIZE(VELTRA_TimeSynParam, 4);
+
 /** VELTRA_CMD_CHANNEL_STATUS, always as an array with one slot for each digital channel. The first slot
  * without a name ends the list. */
 typedef struct VELTRA_NetDecorderChnStatus {

@@ -28,6 +28,11 @@ constexpr EnumName kRemoteConnectionTable[] = {{"SINGLE", VELTRA_REMOTE_CONNECTI
 constexpr EnumName kManagerDisplayTable[] = {{"ShowNone", VELTRA_MANAGER_SHOW_NONE},
                                              {"ShowAll", VELTRA_MANAGER_SHOW_ALL}};
 
+constexpr EnumName kTimeSynModeTable[] = {{"OFF", VELTRA_TIME_SYNC_OFF},
+                                          {"UTC", VELTRA_TIME_SYNC_UTC},
+                                          {"Local", VELTRA_TIME_SYNC_LOCAL},
+                                          {"T&Z", VELTRA_TIME_SYNC_TIME_AND_ZONE}};
+
 static void Exchange(CFieldExchanger json, VELTRA_NetDecorderConfig& record) {
   ExchangeBool(json["Enable"], record.enable);
   Exchange(json["UserName"], record.userName);
@@ -73,40 +78,61 @@ static void Exchange(CFieldExchanger json, VELTRA_NetDecorderConfig_V3& record) 
   ExchangeBoundedList(json["Decoder"], record.decoder, record.decoderCount);
 }
 
-static void ExchangeChannelCounts(CFieldExchanger json, const std::string& prefix,
+// Four keys end in "Chn" in every record; `ending` is that of the others.
+static void ExchangeChannelCounts(CFieldExchanger json, const std::string& prefix, const char* ending,
                                   VELTRA_ChannelCounts& record) {
-  Exchange(json[prefix + "D1"], record.resD1);
-  Exchange(json[prefix + "960H"], record.res960H);
-  Exchange(json[prefix + "720P"], record.res720P);
-  Exchange(json[prefix + "1080P"], record.res1080P);
-  Exchange(json[prefix + "CIF"], record.resCif);
-  Exchange(json[prefix + "HD1"], record.resHd1);
-  Exchange(json[prefix + "Play"], record.play);
-  Exchange(json[prefix + "DigiTal"], record.digital);
+  Exchange(json[prefix + "D1" + ending], record.resD1);
+  Exchange(json[prefix + "960H" + ending], record.res960H);
+  Exchange(json[prefix + "720P" + ending], record.res720P);
+  Exchange(json[prefix + "1080P" + ending], record.res1080P);
+  Exchange(json[prefix + "CIF" + ending], record.resCif);
+  Exchange(json[prefix + "HD1" + ending], record.resHd1);
+  Exchange(json[prefix + "Play" + ending], record.play);
+  Exchange(json[prefix + "DigiTal" + ending], record.digital);
   Exchange(json[prefix + "960PChn"], record.res960P);
   Exchange(json[prefix + "3MChn"], record.res3M);
   Exchange(json[prefix + "5MChn"], record.res5M);
   Exchange(json[prefix + "WUXGAChn"], record.resWuxga);
-  Exchange(json[prefix + "1080N"], record.res1080N);
-  Exchange(json[prefix + "4M"], record.res4M);
-  Exchange(json[prefix + "720N"], record.res720N);
-  Exchange(json[prefix + "WSVGA"], record.resWsvga);
-  Exchange(json[prefix + "4K"], record.res4K);
-  Exchange(json[prefix + "3M_N"], record.res3MN);
-  Exchange(json[prefix + "4M_N"], record.res4MN);
-  Exchange(json[prefix + "5M_N"], record.res5MN);
-  Exchange(json[prefix + "4K_N"], record.res4KN);
+  Exchange(json[prefix + "1080N" + ending], record.res1080N);
+  Exchange(json[prefix + "4M" + ending], record.res4M);
+  Exchange(json[prefix + "720N" + ending], record.res720N);
+  Exchange(json[prefix + "WSVGA" + ending], record.resWsvga);
+  Exchange(json[prefix + "4K" + ending], record.res4K);
+  Exchange(json[prefix + "3M_N" + ending], record.res3MN);
+  Exchange(json[prefix + "4M_N" + ending], record.res4MN);
+  Exchange(json[prefix + "5M_N" + ending], record.res5MN);
+  Exchange(json[prefix + "4K_N" + ending], record.res4KN);
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_ChnsModeCaps& record) {
-  ExchangeChannelCounts(json, "DigitalCap", record.digital);
-  ExchangeChannelCounts(json, "AnalogCap", record.analog);
+  ExchangeChannelCounts(json, "DigitalCap", "", record.digital);
+  ExchangeChannelCounts(json, "AnalogCap", "", record.analog);
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_NetDecorderChnModeConfig& record) {
   ExchangeCount(json["TotalChnsModeNum"], record.totalChnsModeNum, std::size(record.totalChnsMode));
   Exchange(json["TotalChnsMode"], record.totalChnsMode);
   Exchange(json["CurChnsMode"], record.curChnsMode);
+}
+
+static void ExchangeHvrCap(CFieldExchanger json, VELTRA_ChnsModeCaps& record) {
+  ExchangeChannelCounts(json, "DigitalCap", "Chn", record.digital);
+  ExchangeChannelCounts(json, "AnalogCap", "Chn", record.analog);
+}
+
+static void Exchange(CFieldExchanger json, VELTRA_DigitalRealAbility& record) {
+  Exchange(json["nHVRCap"], record.nHvrCap);
+  Exchange(json["curMode"], record.curMode);
+  ExchangeBool(json["Hide"], record.hide);
+  ExchangeFixedArray(json["HVRCap"], record.hvrCap, ExchangeHvrCap);
+}
+
+static void Exchange(CFieldExchanger json, VELTRA_DecodeParam& record) {
+  Exchange(json["deleyTimeMs"], record.delayTimeMs);
+}
+
+static void Exchange(CFieldExchanger json, VELTRA_TimeSynParam& record) {
+  ExchangeEnum(json["TimeSyn"], record.timeSyn, kTimeSynModeTable);
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_NetDecorderChnStatus& record) {
@@ -158,6 +184,15 @@ void AddDigitalChannelRows(CommandTable& table) {
                 .PerChannel({.get = Count::kDigitalChannels})
                 .GetGate(HasDigitalChannels));
   table.Add(QUARVEL_ROW(VELTRA_CMD_CHANNEL_MODE, VELTRA_NetDecorderChnModeConfig).Config("NetWork.ChnMode"));
+  table.Add(
+      QUARVEL_ROW(VELTRA_CMD_ABILITY_DIGITAL_REAL, VELTRA_DigitalRealAbility).Config("Ability.DigitalReal"));
+  table.Add(QUARVEL_ROW(VELTRA_CMD_DECODE_PARAM, VELTRA_DecodeParam)
+                .Config("Media.DecodeParam")
+                .List({.get = Count::kDigitalChannels}));
+  table.Add(QUARVEL_ROW(VELTRA_CMD_DIGITAL_TIME_SYNC, VELTRA_TimeSynParam)
+                .Config("NetWork.DigTimeSyn")
+                .List({.get = Count::kDigitalChannels})
+                .OnlyOnSuccess());
   table.Add(QUARVEL_ROW(VELTRA_CMD_CHANNEL_STATUS, VELTRA_NetDecorderChnStatus)
                 .Query("NetWork.ChnStatus", MessageId::kConfigGet, kNoMessage)
                 .List({.get = Count::kDigitalChannels})
