@@ -27,7 +27,7 @@ typedef struct VELTRA_TransComAttribute {
   int32_t baudRate;
   int32_t dataBits;
   int32_t stopBits;
-  int32_t parity; /**< 0 none, 1 odd, 2 even, 3 mark, 4 space */
+  int32_t parity; /**< enum VELTRA_Parity */
 } VELTRA_TransComAttribute;
 VELTRA_ASSERT_SIZE(VELTRA_TransComAttribute, 20);
 

@@ -5,6 +5,7 @@
 #include "media/control/control_request.h"
 #include "media/control/serial_port.h"
 #include "media/control/snapshots.h"
+#include "media/control/trans_channel.h"
 #include "media/control/upload_channel.h"
 #include "quarvel/control.h"
 #include "quarvel/serial.h"
@@ -147,6 +148,15 @@ VELTRA_BOOL VELTRA_SerialRead(int32_t loginId, int32_t type, void* buffer, int32
     return outcome;
   };
   return FillCommand(loginId, buffer, size, length, read) || broughtBytes;
+}
+
+VELTRA_BOOL VELTRA_OpenTransComChannel(int32_t loginId, const VELTRA_TransComAttribute* attribute,
+                                       VELTRA_TransComCallback callback, VELTRA_USER user) {
+  return ChannelCommand(loginId, &CTransChannel::OpenPort, attribute, PushChannel::Callback{callback, user});
+}
+
+VELTRA_BOOL VELTRA_CloseTransComChannel(int32_t loginId, int32_t type) {
+  return ChannelCommand(loginId, &CTransChannel::ClosePort, type);
 }
 
 // --- Uploads ---
