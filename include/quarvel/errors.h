@@ -22,7 +22,7 @@ enum VELTRA_Error {
   VELTRA_ERROR_TIMEOUT = -10005,
   /** Memory or a system resource could not be obtained. */
   VELTRA_ERROR_NO_RESOURCES = -10006,
-  /** Unknown playback or download handle, or a LAN search could not be run. */
+  /** A playback could not be steered, a download lost its connection, or a LAN search could not be run. */
   VELTRA_ERROR_NETWORK = -10007,
   /** The upgrade file cannot be opened. */
   VELTRA_ERROR_OPEN_FILE = -10008,

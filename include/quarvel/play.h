@@ -50,7 +50,9 @@ VELTRA_API VELTRA_BOOL VELTRA_SetFileEndCallBack(int32_t playHandle, VELTRA_File
 /** The position of a local file or remote playback, from 0 to 1; 0 for an unknown handle. */
 VELTRA_API float VELTRA_GetPlayPos(int32_t playHandle);
 
-/** Moves a local file or remote playback to a position from 0 to 1. */
+/** Moves a local file or remote playback to a position from 0 to 1. A playback stays where it is for 0 and
+ *  above 0.99. Its failures, and an unknown handle, set the last error as VELTRA_PlayBackControl does; one by
+ *  time is stopped and started anew, and ends when that start fails. */
 VELTRA_API VELTRA_BOOL VELTRA_SetPlayPos(int32_t playHandle, float position);
 
 /** Turns the sound on; false when it is on already or there is no sound device. */

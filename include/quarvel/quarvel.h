@@ -14,6 +14,7 @@
 #include "quarvel/live.h"
 #include "quarvel/log.h"
 #include "quarvel/play.h"
+#include "quarvel/playback.h"
 #include "quarvel/ptz.h"
 #include "quarvel/search.h"
 #include "quarvel/serial.h"

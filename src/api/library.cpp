@@ -39,6 +39,7 @@ class LibraryObject::Turn {
 LibraryObject::LibraryObject() {
   manager.SetDeviceInfoQuery(Cdeviceconfig::QueryDeviceInfo);
   manager.AddService(live);
+  manager.AddService(playback);
   manager.AddService(alarms);
   manager.AddService(control);
   manager.AddService(talk);

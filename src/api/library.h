@@ -10,6 +10,7 @@
 #include "media/control/dev_control.h"
 #include "media/live/real_play.h"
 #include "media/local/local_play.h"
+#include "media/playback/playback.h"
 #include "media/talk/voice_com.h"
 #include "session/manager.h"
 #include "session/servers/server_registry.h"
@@ -26,6 +27,7 @@ class LibraryObject {
 
   CDvrManager manager;
   CRealPlay live;
+  CPlayBack playback;
   CAlarmDeal alarms{manager.GetDispatcher()};
   CDevControl control;
   CVoiceCom talk;

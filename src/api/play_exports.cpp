@@ -15,6 +15,7 @@ PortPtr LocalPort(int32_t playHandle) { return Library().localPlay.FindPort(play
 // The port behind a play handle of any kind. Handles come from one counter, so at most one service knows it.
 PortPtr AnyPort(int32_t playHandle) {
   if (PortPtr port = LivePort(playHandle)) return port;
+  if (PortPtr port = Library().playback.FindPort(playHandle)) return port;
   return LocalPort(playHandle);
 }
 
@@ -54,14 +55,15 @@ VELTRA_BOOL VELTRA_SetFileEndCallBack(int32_t playHandle, VELTRA_FileEndCallback
 float VELTRA_GetPlayPos(int32_t playHandle) {
   return Guarded(0.0F, [&] {
     const PortPtr port = LocalPort(playHandle);
-    return port ? port->GetPlayPos() : 0.0F;
+    return port ? port->GetPlayPos() : Library().playback.GetPlayPos(playHandle);
   });
 }
 
 VELTRA_BOOL VELTRA_SetPlayPos(int32_t playHandle, float position) {
   return Guarded(false, [&] {
     const PortPtr port = LocalPort(playHandle);
-    return port ? port->SetPlayPos(position) : false;
+    if (port) return port->SetPlayPos(position);
+    return Serve([&] { return Library().playback.SetPlayPos(playHandle, position); }) >= 0;
   });
 }
 

@@ -19,6 +19,8 @@ namespace TQ_QUARVEL {
 using RecordFindInfo = VELTRA_RecordFindInfo;
 using RecordFileInfo = VELTRA_RecordFileInfo;
 
+VELTRA_SystemTime TimeOf(const VELTRA_SearchTime& time);
+
 struct ConfigQueryRequest {
   int32_t channel = kAllChannels;
   MutableByteView buffer;

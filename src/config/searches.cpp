@@ -48,15 +48,6 @@ bool FailsFileSearch(int32_t ret) {
   return ret == CommandAnswer::kUnreadable || (IsKnownRefusal(ret) && ret != kRetNotFound);
 }
 
-SystemTime TimeOf(const VELTRA_SearchTime& time) {
-  return {.year = time.year,
-          .month = time.month,
-          .day = time.day,
-          .hour = time.hour,
-          .minute = time.minute,
-          .second = time.second};
-}
-
 ChannelSearchInfo SearchOf(const VELTRA_RecordInfoCondition& span) {
   return {.channel = span.lowChannels,
           .highChannel = span.highChannels,
@@ -79,6 +70,15 @@ RecordFileInfo FileOf(const FileListEntry& entry) {
 }
 
 }  // namespace
+
+SystemTime TimeOf(const VELTRA_SearchTime& time) {
+  return {.year = time.year,
+          .month = time.month,
+          .day = time.day,
+          .hour = time.hour,
+          .minute = time.minute,
+          .second = time.second};
+}
 
 Result<std::vector<RecordFileInfo>> Cdeviceconfig::FindFile(const DevicePtr& device,
                                                             const RecordFindInfo& condition,

@@ -1,0 +1,131 @@
+#include "media/playback/stream_sinks.h"
+
+#include <utility>
+
+#include "media/playback/recorded_files.h"
+#include "media/player/stream_reader.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+class PlayerSink final : public StreamSink {
+ public:
+  explicit PlayerSink(std::shared_ptr<CPlayerPort> port) : port_(std::move(port)) {}
+
+  Delivery Take(ByteView bytes) override {
+    return port_->InputData(bytes) ? Delivery::kTaken : Delivery::kRefused;
+  }
+
+  void Restart() override { port_->ResetBuffer(); }
+
+ private:
+  const std::shared_ptr<CPlayerPort> port_;
+};
+
+class DataSink final : public StreamSink {
+ public:
+  explicit DataSink(RecordingCallbacks& callbacks) : callbacks_(callbacks) {}
+
+  Delivery Take(ByteView bytes) override { return callbacks_.OfferData(bytes); }
+
+ private:
+  RecordingCallbacks& callbacks_;
+};
+
+class FrameSink : public StreamSink {
+ public:
+  explicit FrameSink(RecordingCallbacks& callbacks) : callbacks_(callbacks) {}
+
+  Delivery Take(ByteView bytes) override {
+    reader_.Feed(bytes);
+    return Delivery::kTaken;
+  }
+
+  // One call into the application per step, since any of them may seek.
+  std::optional<Delivery> WorkOffBacklog() override {
+    if (waiting_) {
+      const Delivery delivery = callbacks_.OfferFrame(*waiting_);
+      if (delivery == Delivery::kTaken) waiting_.reset();
+      return delivery;
+    }
+    const auto frame = reader_.NextFrame();
+    if (!frame) return std::nullopt;
+    if (Admit(*frame)) waiting_ = frame->info;
+    return Delivery::kTaken;
+  }
+
+  void Finish() override { reader_.Finish(); }
+
+  void Restart() override {
+    waiting_.reset();
+    reader_ = StreamReader();
+  }
+
+ protected:
+  RecordingCallbacks& Callbacks() { return callbacks_; }
+
+ private:
+  virtual bool Admit(const StreamFrame& /*frame*/) { return true; }
+
+  RecordingCallbacks& callbacks_;
+  StreamReader reader_;
+  std::optional<StreamFrameInfo> waiting_;  // its bytes lie in the reader, which is left alone meanwhile
+};
+
+std::optional<SystemTime> TimeOf(const StreamFrameInfo& frame) {
+  constexpr uint32_t kFirstYear = 1900;
+  constexpr uint32_t kMonths = 12;
+  constexpr uint32_t kMostDays = 31;
+  if (frame.year < kFirstYear || frame.month < 1 || frame.month > kMonths || frame.day < 1 ||
+      frame.day > kMostDays) {
+    return std::nullopt;
+  }
+  return SystemTime{.year = static_cast<int32_t>(frame.year),
+                    .month = static_cast<int32_t>(frame.month),
+                    .day = static_cast<int32_t>(frame.day),
+                    .hour = static_cast<int32_t>(frame.hour),
+                    .minute = static_cast<int32_t>(frame.minute),
+                    .second = static_cast<int32_t>(frame.second)};
+}
+
+class PlayBackFrameSink final : public FrameSink {
+ public:
+  PlayBackFrameSink(RecordingCallbacks& callbacks, const SystemTime& start, int32_t seconds)
+      : FrameSink(callbacks), start_(start), seconds_(seconds) {}
+
+  void Restart() override {
+    FrameSink::Restart();
+    keyFrameSeen_ = false;
+  }
+
+ private:
+  bool Admit(const StreamFrame& frame) override {
+    if (!frame.hasContent) return false;
+    keyFrameSeen_ = frame.decodable && (keyFrameSeen_ || frame.info.packetType == VELTRA_FRAME_KEY);
+    if (!keyFrameSeen_) return false;
+    if (const auto time = TimeOf(frame.info))
+      Callbacks().ReportPosition(seconds_, SecondsBetween(start_, *time));
+    return true;
+  }
+
+  const SystemTime start_;
+  const int32_t seconds_;
+  bool keyFrameSeen_ = false;
+};
+
+}  // namespace
+
+SinkPtr MakeDownloadSink(RecordingCallbacks& callbacks) {
+  if (callbacks.Receivers().data.function) return std::make_unique<DataSink>(callbacks);
+  if (callbacks.Receivers().frame.function) return std::make_unique<FrameSink>(callbacks);
+  return nullptr;
+}
+
+SinkPtr MakePlayBackSink(RecordingCallbacks& callbacks, std::shared_ptr<CPlayerPort> port,
+                         const SystemTime& start, int32_t seconds) {
+  if (port) return std::make_unique<PlayerSink>(std::move(port));
+  if (callbacks.Receivers().data.function) return std::make_unique<DataSink>(callbacks);
+  return std::make_unique<PlayBackFrameSink>(callbacks, start, seconds);
+}
+
+}  // namespace TQ_QUARVEL
