@@ -71,7 +71,7 @@ Result<RequestBody> WriteCloudAccount(ByteView input, const CommandCall&) {
   const auto member = [input](std::string_view key, size_t offset, size_t width) {
     return QuoteJsonString(key) + " : " + QuoteJsonString(TextIn(input, offset, width));
   };
-  return RequestBody{"{" + member("acme", offsetof(Account, acme), input.size()) + "," +
+  return RequestBody{std::string("{") + member("acme", offsetof(Account, acme), input.size()) + "," +
                      member("asid", offsetof(Account, asid), sizeof Account::asid) + "," +
                      member("command", offsetof(Account, command), sizeof Account::command) + "," +
                      member("passwd", offsetof(Account, password), sizeof Account::password) + "," +
