@@ -8,6 +8,7 @@
 #include "e2e/library_fixture.h"
 #include "support/noise.h"
 #include "support/process_counts.h"
+#include "support/temp_folder.h"
 #include "support/udp_front.h"
 
 namespace e2e {
@@ -62,6 +63,9 @@ class CloudRoute : public testing::WithParamInterface<sim::Route>, public CloudT
  protected:
   CloudRoute() : CloudTest({.route = GetParam(), .faults = {.duplication = 0.05, .reordering = 0.05}}) {}
   bool ByProxy() const { return GetParam() == sim::Route::kProxy; }
+
+  sim::TempFolder folder;
+  sim::Collector<int32_t> outcomes;
 };
 
 INSTANTIATE_TEST_SUITE_P(, CloudRoute, testing::Values(sim::Route::kDirect, sim::Route::kProxy),
@@ -83,6 +87,15 @@ TEST_P(CloudRoute, LoginTellsTheRouteAndLogoutClosesIt) {
   EXPECT_EQ(disconnects.Count(), 0u);
 }
 
+TEST_P(CloudRoute, ConfigurationIsRead) {
+  recorder.Config().SetText("NetWork.NetDNS", R"({"Address": "0x0100007F"})");
+  VELTRA_NetDNSConfig dns{};
+  uint32_t returned = 0;
+  EXPECT_EQ(VELTRA_GetDevConfig(TryLogIn(), VELTRA_CMD_NET_DNS, -1, &dns, sizeof dns, &returned, kPatientMs),
+            1);
+  EXPECT_EQ(dns.address, 0x0100007Fu);
+}
+
 TEST_P(CloudRoute, LiveViewComesOverAConnectionOfItsOwn) {
   const VELTRA_RealPlayInfo view{.channel = 1};
   const int32_t handle = VELTRA_RealPlay(TryLogIn(), &view);
@@ -96,6 +109,26 @@ TEST_P(CloudRoute, LiveViewComesOverAConnectionOfItsOwn) {
   EXPECT_TRUE(Streamed(40) == stream);
   EXPECT_TRUE(VELTRA_StopRealPlay(handle, 0));
   EXPECT_TRUE(link->WaitClosed());
+}
+
+TEST_P(CloudRoute, DownloadArrivesWhole) {
+  const std::string recording = sim::Noise(1 << 20);
+  recorder.On(sim::kPlaybackControl, [this, recording](const sim::Request& request) {
+    request.Reply();
+    if (request.Action() != "DownloadStart") return;
+    const sim::Packet end{.messageId = sim::kDownloadData, .currentPacket = 1};
+    recorder.Claimed(sim::Link::kPlayback)
+        ->StreamPackets({.messageId = sim::kDownloadData}, recording, kPieceSize, end.Bytes());
+  });
+  const auto noteOutcome = [](int32_t, int32_t, int32_t position, VELTRA_USER user) {
+    if (position < 0) FromUserWord<sim::Collector<int32_t>>(user).Add(position);
+  };
+  const VELTRA_RecordFileInfo file{.size = 1024, .fileName = "/idea0/clip.h264"};
+  const std::string path = folder.File("clip.h264");
+  ASSERT_GT(VELTRA_GetFileByName(TryLogIn(), &file, path.c_str(), noteOutcome, UserWord(&outcomes), nullptr),
+            0);
+  EXPECT_EQ(outcomes.WaitForCount(1)[0], VELTRA_POSITION_END);
+  EXPECT_TRUE(sim::LoadFile(path) == recording);
 }
 
 TEST_F(CloudTest, OnlyThePeersCloseEndsASessionAndItIsReportedOnce) {
