@@ -91,6 +91,16 @@ std::string Trace(const CommandCase& command, int32_t channel) {
 
 }  // namespace
 
+std::function<void(const void*)> Words(std::map<size_t, std::vector<int32_t>> runs) {
+  return [runs = std::move(runs)](const void* record) {
+    for (const auto& [offset, expected] : runs) {
+      std::vector<int32_t> words(expected.size());
+      std::memcpy(words.data(), static_cast<const char*>(record) + offset, words.size() * sizeof(int32_t));
+      EXPECT_EQ(words, expected) << "at byte " << offset;
+    }
+  };
+}
+
 std::string ArrayJson(size_t count, const std::string& element) {
   std::string array = "[";
   for (size_t i = 1; i <= count; ++i) {

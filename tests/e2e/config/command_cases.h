@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ template <typename Record, typename Look>
 std::function<void(const void*)> Check(Look look) {
   return [look](const void* record) { look(*static_cast<const Record*>(record)); };
 }
+
+// .check = Words({{0, {1, 80}}}): the 32-bit words at these byte offsets, whatever the struct declares.
+std::function<void(const void*)> Words(std::map<size_t, std::vector<int32_t>> runs);
 
 // JSON texts from which cases are put together.
 

@@ -34,25 +34,49 @@ void CheckDigitalChannel(const VELTRA_NetDecorderConfig_V3& record) {
 }
 
 // The counts are 1 to 21 and -1 to -21 in the order of their bytes.
-std::string ChannelModeJson() {
+std::string ModeJson(std::initializer_list<const char*> kinds) {
   std::string members;
   int count = 0;
-  for (const char* kind :
-       {"D1",       "960H",  "720P", "1080P", "CIF",   "HD1", "Play", "DigiTal", "960PChn", "3MChn", "5MChn",
-        "WUXGAChn", "1080N", "4M",   "720N",  "WSVGA", "4K",  "3M_N", "4M_N",    "5M_N",    "4K_N"}) {
+  for (const char* kind : kinds) {
     const std::string number = std::to_string(++count);
     members += std::string(",\"DigitalCap") + kind + "\":" + number + ",\"AnalogCap" + kind + "\":-" + number;
   }
   return "{" + members.substr(1) + "}";
 }
 
-void CheckChannelModes(const VELTRA_NetDecorderChnModeConfig& record) {
-  EXPECT_EQ(record.totalChnsModeNum, 7);
-  const auto* bytes = reinterpret_cast<const int8_t*>(&record.totalChnsMode[31]);
+std::string ChannelModeJson() {
+  return ModeJson({"D1",      "960H",    "720P",  "1080P", "CIF",      "HD1",   "Play",
+                   "DigiTal", "960PChn", "3MChn", "5MChn", "WUXGAChn", "1080N", "4M",
+                   "720N",    "WSVGA",   "4K",    "3M_N",  "4M_N",     "5M_N",  "4K_N"});
+}
+
+std::string HvrCapJson() {
+  return ModeJson({"D1Chn",      "960HChn",  "720PChn", "1080PChn", "CIFChn",   "HD1Chn",   "PlayChn",
+                   "DigiTalChn", "960PChn",  "3MChn",   "5MChn",    "WUXGAChn", "1080NChn", "4MChn",
+                   "720NChn",    "WSVGAChn", "4KChn",   "3M_NChn",  "4M_NChn",  "5M_NChn",  "4K_NChn"});
+}
+
+void CheckMode(const VELTRA_ChnsModeCaps& mode) {
+  const auto* bytes = reinterpret_cast<const int8_t*>(&mode);
   for (int i = 0; i < 21; ++i) {
     EXPECT_EQ(bytes[i], i + 1);
     EXPECT_EQ(bytes[32 + i], -i - 1);
   }
+}
+
+void CheckChannelModes(const VELTRA_NetDecorderChnModeConfig& record) {
+  EXPECT_EQ(record.totalChnsModeNum, 7);
+  CheckMode(record.totalChnsMode[31]);
+}
+
+CommandCase TimeSyncCase(const std::string& mode, int32_t value) {
+  return {.command = 168,
+          .name = "NetWork.DigTimeSyn",
+          .size = 256,
+          .shape = Shape::kList,
+          .getCount = kDigitalChannels,
+          .json = R"({"TimeSyn": ")" + mode + R"("})",
+          .check = Words({{0, {value}}})};
 }
 
 VELTRA_IPSetCfg AddressChange(int32_t encryptType) {
@@ -132,6 +156,25 @@ std::vector<CommandCase> Cases() {
          EXPECT_STREQ(record.devices[0].hostName, "cam1");
          EXPECT_EQ(record.devices[255].tcpPort, 256);
        })},
+      {.command = 141,
+       .name = "Ability.DigitalReal",
+       .size = 2088,
+       .json = R"({"nHVRCap": 6, "curMode": 2, "Hide": )" + ArrayJson(32, "true") + R"(, "HVRCap": )" +
+               ArrayJson(32, HvrCapJson()) + "}",
+       .check = Check<VELTRA_DigitalRealAbility>([](const auto& record) {
+         Words({{0, {6, 2, 0x01010101}}})(&record);
+         CheckMode(record.hvrCap[31]);
+       })},
+      {.command = 152,
+       .name = "Media.DecodeParam",
+       .size = 256,
+       .shape = Shape::kList,
+       .getCount = kDigitalChannels,
+       .json = R"({"deleyTimeMs": 300})"},
+      TimeSyncCase("OFF", 0),
+      TimeSyncCase("UTC", 1),
+      TimeSyncCase("Local", 2),
+      TimeSyncCase("T&Z", 3),
       AddressChangeCase(1, "awAU3E4X"),
       AddressChangeCase(2, "secret"),
       {.command = 277,

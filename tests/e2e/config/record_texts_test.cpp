@@ -1,4 +1,4 @@
-// Which texts of the network and platform records are in the local code page. A converted text is told from
+// Which texts of the records are in the local code page. A converted text is told from
 // one that is carried as it is by the byte 0xFF, which no UTF-8 holds.
 #include <set>
 
@@ -35,10 +35,13 @@ struct TextCase {
   Keys onlyDelivered;
 };
 
-using NetworkTextsTest = ConfigTest;
+using RecordTextsTest = ConfigTest;
 
-TEST_F(NetworkTextsTest, EachRecordConvertsItsOwnTexts) {
+TEST_F(RecordTextsTest, EachRecordConvertsItsOwnTexts) {
   const TextCase cases[] = {
+      {21, 60},
+      {24, 2688},
+      {30, 360, {"Name"}},
       {59, 464, {"APN", "DialNum", "UserName"}},
       {62, 13568},
       {66, 284},
@@ -47,6 +50,7 @@ TEST_F(NetworkTextsTest, EachRecordConvertsItsOwnTexts) {
       {104, 264, {"ServerAddr", "UserName", "DeviceID"}},
       {110, 144, {"ServerName", "ID", "UserName", "Password"}},
       {113, 140, {"MainServerName", "ExServerName"}},
+      {116, 1600, {"Key", "UserData"}},
       {122, 84, {"Addr"}},
       {126, 208, {"UserName", "Password", "ServerName"}},
       {130,
@@ -54,11 +58,13 @@ TEST_F(NetworkTextsTest, EachRecordConvertsItsOwnTexts) {
        {"UserName", "UserAddr", "UserAttr", "BelongUnit", "PoliceUnit", "PoliceUnitAddr"},
        {"BelongUnitPhone", "PoliceUnitPhone", "PolicePhone", "PolOrCenPhone", "FTP", "EMail"}},
       {133, 256, {"ServerAddr", "PUID"}},
+      {139, 50948, {"Info"}},
       {140, 200},
       {143, 228, {"ServerName", "Username"}},
       {144, 352, {"ServerName"}},
       {146, 392, {"ServerName"}},
       {159, 1972},
+      {276, 83712, {"DevName"}},
   };
   recorder.Refuse(1040, sim::kRetOk);
   for (const TextCase& texts : cases) {
