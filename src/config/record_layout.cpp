@@ -13,8 +13,10 @@ size_t RecordLayout::Size(const CommandCall& call) const {
 void RecordLayout::Exchange(CFieldExchanger json, MutableByteView bytes, const CommandCall& call) const {
   if (!IsList(call)) return codec(json, bytes.data(), call);
 
-  const CFieldExchanger array = list.member.empty() ? json : json[list.member];
   const size_t count = call.Elements(json.Reading() ? list.get : list.set, list.slots);
+  if (count == 0) return;
+
+  const CFieldExchanger array = list.member.empty() ? json : json[list.member];
   for (size_t i = 0; i < count; ++i) {
     if (list.skipNulls && json.Reading() && !array[i].IsPresent()) continue;
     codec(array[i], &bytes[i * recordSize], call);

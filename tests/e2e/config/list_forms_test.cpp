@@ -1,4 +1,6 @@
 // Where the arrays of neighbouring commands differ: null elements, refusals, single channels and the option.
+#include <tuple>
+
 #include "config_fixture.h"
 
 namespace e2e {
@@ -105,6 +107,26 @@ TEST_F(ListFormsTest, OnlySomePairsCarryTheOption) {
     ASSERT_EQ(Set(list.command, std::string(list.size, '\0'), 299), 1);
     const bool option = list.command != speedAlarms.command && list.command != kEncode.command;
     EXPECT_EQ(NextRequest().Json().isMember("opt"), option) << list.command;
+  }
+}
+
+class NoChannelsTest : public LibraryTest {
+ protected:
+  NoChannelsTest() : LibraryTest({.channels = 0}) {}
+};
+
+TEST_F(NoChannelsTest, NoListIsSent) {
+  const std::tuple<uint32_t, size_t, const char*> cases[] = {{21, 3840, "null"},
+                                                             {85, 3840, "null"},
+                                                             {139, 50948, R"({"strEnc": "UTF-8"})"},
+                                                             {175, 3076, R"({"Enable": false})"},
+                                                             {252, 591104, "null"}};
+  const int32_t loginId = LogIn();
+  recorder.Refuse(1040, sim::kRetOk);
+  for (const auto& [command, size, sent] : cases) {
+    const std::string record(size, '\0');
+    ASSERT_EQ(VELTRA_SetDevConfig(loginId, command, -1, record.data(), size, kPatientMs), 1);
+    EXPECT_EQ(recorder.Received(1040).back().Record(), sim::ParseJson(sent)) << command;
   }
 }
 
