@@ -1,15 +1,30 @@
 #include "transport/completion_port.h"
 
 #include <asio/executor_work_guard.hpp>
+#include <tuple>
 #include <utility>
 
+#include "runtime/clock.h"
 #include "runtime/os_thread.h"
 
 namespace TQ_QUARVEL {
+namespace {
+
+constexpr Milliseconds kLastCompletionWait{500};
+
+}  // namespace
+
+// Destroying a context waits without limit for the operations of its closed sockets, and under Wine the
+// completion of a read can get lost in the close. Such a context is given up rather than hang the host.
+CompletionPort::~CompletionPort() {
+  context_->restart();
+  RunGuarded([this] { context_->run_for(kLastCompletionWait); });
+  if (!context_->stopped()) std::ignore = context_.release();
+}
 
 void CompletionPort::Work() {
-  const auto idleIsFine = asio::make_work_guard(context_);
-  while (!context_.stopped()) RunGuarded([this] { context_.run(); });
+  const auto idleIsFine = asio::make_work_guard(*context_);
+  while (!context_->stopped()) RunGuarded([this] { context_->run(); });
 }
 
 void CompletionPort::Stop() {
@@ -20,7 +35,7 @@ void CompletionPort::Stop() {
   for (const auto& [key, weak] : handles) {
     if (const auto handle = weak.lock()) handle->Close();
   }
-  context_.stop();
+  context_->stop();
 }
 
 bool CompletionPort::Register(CPerHandleData& handle) {

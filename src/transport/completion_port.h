@@ -16,7 +16,9 @@ class CompletionPort {
   // Null while the transport is stopped.
   static std::shared_ptr<CompletionPort> Current();
 
-  asio::io_context& Context() { return context_; }
+  ~CompletionPort();
+
+  asio::io_context& Context() { return *context_; }
 
   // A worker thread's body. Returns after Stop.
   void Work();
@@ -28,7 +30,7 @@ class CompletionPort {
   void Unregister(const CPerHandleData& handle);
 
  private:
-  asio::io_context context_;
+  std::unique_ptr<asio::io_context> context_ = std::make_unique<asio::io_context>();
   std::mutex mutex_;
   std::unordered_map<const CPerHandleData*, std::weak_ptr<CPerHandleData>> handles_;
   bool stopped_ = false;
