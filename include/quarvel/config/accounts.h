@@ -40,6 +40,13 @@ typedef struct VELTRA_AccountRecord {
 } VELTRA_AccountRecord;
 VELTRA_ASSERT_SIZE(VELTRA_AccountRecord, 721972);
 
+/** VELTRA_CMD_USER_MAP: all users at once. Here the rights and passwords are in the local code page too. */
+typedef struct VELTRA_UserMap {
+  int32_t userCount;
+  VELTRA_UserConfig users[64];
+} VELTRA_UserMap;
+VELTRA_ASSERT_SIZE(VELTRA_UserMap, 418308);
+
 /** VELTRA_CMD_MODIFY_USER */
 typedef struct VELTRA_ModifyUserConfig {
   char userName[32]; /**< the user to change */

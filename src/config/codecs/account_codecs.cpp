@@ -1,6 +1,8 @@
 #include "config/codecs/account_codecs.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "config/codecs/family.h"
@@ -21,6 +23,10 @@ std::string Utf8Of(std::span<const char> field) { return AnsiToUtf8(FieldText(fi
 void Store(std::span<char> field, const std::string& text) {
   FillField(field, CutUtf8(text, field.size() - 1));
 }
+
+void StoreLocal(std::span<char> field, const std::string& text) { Utf8ToAnsi(text, field); }
+
+using StoreForm = std::function<void(std::span<char>, const std::string&)>;
 
 // From the application's records to those that travel.
 
@@ -84,29 +90,61 @@ void WritePasswordChange(CFieldExchanger json, const VELTRA_ModifyPasswordReques
 // And back.
 
 template <typename Account>
-void StoreRights(Account& account, const std::vector<std::string>& rights) {
+void StoreRights(Account& account, const std::vector<std::string>& rights, const StoreForm& store) {
   const auto kept = FirstElements(rights, std::size(account.rights));
-  for (const std::string& right : kept) Store(account.rights[account.rightCount++], right);
+  for (const std::string& right : kept) store(account.rights[account.rightCount++], right);
 }
 
 void ReadGroup(CFieldExchanger json, VELTRA_GroupConfig& record) {
   GroupConfig group;
   Exchange(json, group);
-  StoreRights(record, group.authorityList);
+  StoreRights(record, group.authorityList, Store);
   Utf8ToAnsi(group.name, record.name);
   Utf8ToAnsi(group.memo, record.memo);
+}
+
+// `store` is for the rights and the password.
+void StoreUser(VELTRA_UserConfig& record, const UserConfig& user, const StoreForm& store) {
+  StoreRights(record, user.authorityList, store);
+  Utf8ToAnsi(user.group, record.group);
+  Utf8ToAnsi(user.memo, record.memo);
+  Utf8ToAnsi(user.name, record.name);
+  store(record.password, user.password);
+  record.reserved = user.reserved;
+  record.shareable = user.sharable;
 }
 
 void ReadUser(CFieldExchanger json, VELTRA_UserConfig& record) {
   UserConfig user;
   Exchange(json, user);
-  StoreRights(record, user.authorityList);
-  Utf8ToAnsi(user.group, record.group);
-  Utf8ToAnsi(user.memo, record.memo);
-  Utf8ToAnsi(user.name, record.name);
-  Store(record.password, user.password);
-  record.reserved = user.reserved;
-  record.shareable = user.sharable;
+  StoreUser(record, user, Store);
+}
+
+// The user map, in which every text is converted.
+
+UserConfig SentToMap(const VELTRA_UserConfig& record) {
+  UserConfig user = Sent(record);
+  for (std::string& right : user.authorityList) right = AnsiToUtf8(right);
+  user.password = AnsiToUtf8(user.password);
+  return user;
+}
+
+void ExchangeUserMap(CFieldExchanger json, VELTRA_UserMap& record) {
+  UserMap map{.userNum = record.userCount};
+  if (json.Writing()) {
+    const auto users = FirstElements(record.users, record.userCount);
+    std::transform(users.begin(), users.end(), map.users, SentToMap);
+    return Exchange(json, map);
+  }
+  Exchange(json, map);
+  record.userCount = map.userNum;
+  for (int32_t i = 0; i < map.userNum; ++i) StoreUser(record.users[i], map.users[i], StoreLocal);
+}
+
+// A refusal delivers the count alone.
+void DropRefusedUsers(CommandAnswer& answer, const CommandCall&) {
+  if (answer.ret == CommandAnswer::kSuccess) return;
+  std::fill(answer.record.begin() + offsetof(VELTRA_UserMap, users), answer.record.end(), 0);
 }
 
 template <typename Entries, typename Form>
@@ -159,6 +197,10 @@ void AddAccountRows(CommandTable& table) {
   table.Add(QUARVEL_ROW(VELTRA_CMD_MODIFY_PASSWORD, VELTRA_ModifyPasswordRequest, WritePasswordChange)
                 .Operation("", MessageId::kModifyPassword)
                 .NoEnvelope());
+  table.Add(QUARVEL_ROW(VELTRA_CMD_USER_MAP, VELTRA_UserMap, ExchangeUserMap)
+                .Config("System.ExUserMap")
+                .AfterRead(DropRefusedUsers)
+                .NoOption());
 }
 
 }  // namespace TQ_QUARVEL

@@ -263,10 +263,10 @@ void CommandCaseTest::CheckHostileRecords(CaseList cases) {
 }
 
 // A command without a row goes out as message 0, whatever its size.
-TEST_F(CommandCaseTest, DISABLED_EveryCommandHasACase) {
+TEST_F(CommandCaseTest, EveryCommandHasACase) {
   constexpr int32_t kBeyondTheCommands = 300;
   // These have tests of their own: several requests, a channel for a name, or a call of their own.
-  std::set<int32_t> covered = {1, 18, 93, 123, 169, 189, 190, 230};
+  std::set<int32_t> covered = {1, 18, 93, 169, 189, 190, 230};
   for (const CaseList cases : Families()) {
     for (const CommandCase& command : cases()) covered.insert(command.command);
   }

@@ -55,6 +55,7 @@ TEST_F(ListFormsTest, SomeReadANullElementAsMissingMembers) {
       {27, "Alarm.LocalAlarm", 2560, 163840},
       {28, "Alarm.AlarmOut", 8, 512},
       {70, "Alarm.NetAlarm", 2556, 163584},
+      {112, "Detect.Analyze", 5152, 329728},
       {157, "Alarm.IPCAlarm", 2560, 163840},
       {260, "Alarm.Serial", 2560, 163840},
       {262, "Alarm.PIR", 2560, 163840},
@@ -70,6 +71,7 @@ TEST_F(ListFormsTest, OthersLeaveItZero) {
       kDigitalEncode,
       {58, "Storage.Snapshot", 1356, 86784},
       {85, "Uart.RS485", 60, 3840},
+      {145, "Camera.ParamEx", 264, 16896},
       {180, "Alarm.SpeedAlarm", 2560, 5120},
       {276, "Alarm.433AlarmDev", 2616, 83712, 0},
   };

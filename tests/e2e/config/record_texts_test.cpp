@@ -49,6 +49,7 @@ TEST_F(RecordTextsTest, EachRecordConvertsItsOwnTexts) {
       {79, 19356, {"UserName", "ConfName"}, {"PassWord"}},
       {104, 264, {"ServerAddr", "UserName", "DeviceID"}},
       {110, 144, {"ServerName", "ID", "UserName", "Password"}},
+      {112, 5152},
       {113, 140, {"MainServerName", "ExServerName"}},
       {116, 1600, {"Key", "UserData"}},
       {122, 84, {"Addr"}},
@@ -64,6 +65,8 @@ TEST_F(RecordTextsTest, EachRecordConvertsItsOwnTexts) {
       {144, 352, {"ServerName"}},
       {146, 392, {"ServerName"}},
       {159, 1972},
+      {187, 418308, {"AuthorityList", "Group", "Memo", "Name", "Password"}},
+      {238, 3172},
       {276, 83712, {"DevName"}},
   };
   recorder.Refuse(1040, sim::kRetOk);
