@@ -24,8 +24,8 @@ enum VELTRA_Position {
   /** Everything has been handed over, and the local files are complete and closed. */
   VELTRA_POSITION_END = -1,
   /** Something is missing: a write failed, the connection was lost, a span has more than the 256 files that
-   * one download takes, or one of its later files could not be started, which also ends the handle. After a
-   * failed write a download goes on for the sake of its data callback and its further files. */
+   *  one download takes, or one of its later files could not be started, which also ends the handle. After a
+   *  failed write the data callback still gets the rest of that local file. */
   VELTRA_POSITION_FAILED = -2
 };
 

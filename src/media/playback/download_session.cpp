@@ -25,7 +25,8 @@ DownloadSession::DownloadSession(int32_t loginId, const SpanFiles& listed, Downl
     : RecordingSession(loginId, AsDownloads(listed.files), receivers,
                        target.merged ? Milliseconds::zero() : kGapBetweenFiles),
       target_(std::move(target)),
-      listComplete_(listed.complete) {}
+      listComplete_(listed.complete),
+      file_([this] { Channel()->ResumeConnection(); }) {}
 
 int32_t DownloadSession::PrepareFile(size_t index) {
   if (index >= target_.paths.size()) return VELTRA_OK;
@@ -45,7 +46,7 @@ void DownloadSession::OnReceived(ByteView data) {
 
 bool DownloadSession::Store(ByteView data) {
   const std::lock_guard lock(fileMutex_);
-  return !file_.IsOpen() || file_.Write(data);
+  return file_.Append(data);
 }
 
 bool DownloadSession::CloseFile() {

@@ -23,6 +23,7 @@ class DownloadSession final : public RecordingSession {
  private:
   Result<SinkPtr> MakeSink() override { return MakeDownloadSink(Callbacks()); }
   int32_t PrepareFile(size_t index) override;
+  bool HasRoom() override { return file_.HasRoom(); }
   void OnReceived(ByteView data) override;
   bool KeepsData() const override { return !target_.paths.empty(); }
   void Conclude(int32_t error) override;

@@ -1,6 +1,7 @@
 #include "media/playback/local_file.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "platform/code_page.h"
@@ -8,29 +9,82 @@
 namespace TQ_QUARVEL {
 namespace {
 
-// A system call per packet would cost more than the copy; this much still stays in the processor's cache.
-constexpr size_t kBufferSize = 256 * 1024;
-constexpr uint32_t kWritesPerFlush = 40;
+// A write is due at either of these: a system call per packet would cost more than gathering them.
+constexpr size_t kBytesPerWrite = 256 * 1024;
+constexpr uint32_t kPiecesPerWrite = 40;
+constexpr size_t kMostWaiting = 1024 * 1024;
 
 }  // namespace
 
 bool LocalFile::Create(const std::string& path) {
-  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   file_.reset(std::fopen(path.c_str(), "wb+"));
   if (!file_) return false;
-  std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
-  writes_ = 0;
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = failed_ = false;
+  }
+  if (!writer_.Start("download-writer", [this] { WriteUntilClosed(); })) file_.reset();
+  return file_ != nullptr;
+}
+
+bool LocalFile::HasRoom() {
+  const std::lock_guard lock(mutex_);
+  roomWanted_ = waiting_.size() >= kMostWaiting;
+  return !roomWanted_;
+}
+
+bool LocalFile::Append(ByteView data) {
+  if (!file_) return true;
+  std::unique_lock lock(mutex_);
+  if (failed_) return false;
+  try {
+    waiting_.insert(waiting_.end(), data.begin(), data.end());
+  } catch (const std::bad_alloc&) {
+    failed_ = true;
+    return false;
+  }
+  ++pieces_;
+  const bool due = IsDue();
+  lock.unlock();
+  if (due) due_.notify_one();
   return true;
 }
 
-bool LocalFile::Write(ByteView data) {
-  const bool written = std::fwrite(data.data(), 1, data.size(), file_.get()) == data.size() &&
-                       (++writes_ % kWritesPerFlush != 0 || std::fflush(file_.get()) == 0);
-  if (!written) file_.reset();
-  return written;
+bool LocalFile::Close() {
+  if (!file_) return true;
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  due_.notify_one();
+  writer_.Join();
+  return std::fclose(file_.release()) == 0 && !failed_;
 }
 
-bool LocalFile::Close() { return !file_ || std::fclose(file_.release()) == 0; }
+bool LocalFile::IsDue() const {
+  return closing_ || waiting_.size() >= kBytesPerWrite || pieces_ >= kPiecesPerWrite;
+}
+
+void LocalFile::WriteUntilClosed() {
+  Bytes block;
+  bool intact = true;
+  for (bool last = false; !last; block.clear()) {
+    std::unique_lock lock(mutex_);
+    due_.wait(lock, [this] { return IsDue(); });
+    block.swap(waiting_);
+    pieces_ = 0;
+    last = closing_;
+    const bool roomWanted = std::exchange(roomWanted_, false);
+    lock.unlock();
+
+    if (roomWanted) RunGuarded(onRoom_);
+    if (!intact || block.empty()) continue;
+    intact = std::fwrite(block.data(), 1, block.size(), file_.get()) == block.size();
+    lock.lock();
+    if (!intact) failed_ = true;
+  }
+}
 
 bool CreateRecordFolder(const std::string& folder) {
   const std::filesystem::path path = PathFromLocalText(folder);

@@ -117,6 +117,7 @@ void RecordingSession::Fail(int32_t error) {
 PacketVerdict RecordingSession::OnStreamData(ByteView data) {
   std::unique_lock lock(mutex_);
   if (phase_ != Phase::kStreaming) return PacketVerdict::kTaken;
+  if (!HasRoom()) return PacketVerdict::kNotNow;
   const size_t prefix = std::min(prefixLeft_, data.size());
   const ByteView content = data.subspan(prefix);
   if (buffering_ && !content.empty()) {

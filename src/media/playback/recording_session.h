@@ -86,7 +86,8 @@ class RecordingSession : public IRecordingListener, public std::enable_shared_fr
   // Before and after the start of a file; an error keeps it from starting.
   virtual int32_t PrepareFile(size_t /*index*/) { return 0; }
   virtual void OnFileStarted() {}
-  // On the delivery thread, for bytes that have been accepted.
+  // On the delivery thread: whether more bytes are welcome, and the bytes that have been accepted.
+  virtual bool HasRoom() { return true; }
   virtual void OnReceived(ByteView /*data*/) {}
   // Whether the stream is still of use when the sink wants no more of it.
   virtual bool KeepsData() const { return false; }
