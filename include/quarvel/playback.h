@@ -2,8 +2,7 @@
  *
  * An opener gives a handle, or 0 and a last error. The handle lasts until it is stopped or its device is
  * logged out, also after the end has been reported. One playback and one download can run per video channel;
- * all of a device's share one connection, so a callback that takes nothing in the end holds the others back
- * too.
+ * those of one device share a connection, so a callback that keeps refusing holds the others back too.
  *
  * The callbacks run on the library's threads, perhaps before the opener has returned, and may call any
  * function here. Only a download's progress comes on the thread that serves all devices: be quick there, and
@@ -31,17 +30,17 @@ enum VELTRA_Position {
 
 /** total is the size in KiB as the records state it; position is the KiB that a download has received, or an
  *  enum VELTRA_Position. A playback with a frame callback also reports, before each frame that has a time,
- * its length and the frame's place in it, both in seconds. */
+ *  its length and the frame's place in it, both in seconds. */
 typedef void (*VELTRA_PositionCallback)(int32_t handle, int32_t total, int32_t position, VELTRA_USER user);
 
 /** At most 1,024 bytes of the stream, lent for the call; kind is 0. Return 1 or more to take them, 0 to get
- * them again after 5 ms, or a negative value to get nothing more. While 2 MiB wait the device is asked to
- * pause. */
+ *  them again after 5 ms, or a negative value to get nothing more. While 2 MiB wait the device is asked to
+ *  pause. */
 typedef int32_t (*VELTRA_RecordDataCallback)(int32_t handle, int32_t kind, const uint8_t* data,
                                              int32_t length, VELTRA_USER user);
 
 /** One frame, lent for the call; the results are those of VELTRA_RecordDataCallback. A playback begins at a
- * key frame, also after a seek; a download gives every frame. */
+ *  key frame, also after a seek; a download gives every frame. */
 typedef int32_t (*VELTRA_RecordFrameCallback)(int32_t handle, const VELTRA_StreamFrameInfo* frame,
                                               VELTRA_USER user);
 
@@ -91,9 +90,9 @@ VELTRA_API int32_t VELTRA_PlayBackByTime_V2(int32_t loginId, const VELTRA_Record
 
 /** Steers a playback (enum VELTRA_PlayBackAction); another action does nothing and is true. False with
  *  VELTRA_ERROR_INVALID_HANDLE, VELTRA_ERROR_NOT_SUPPORTED for the wrong kind of playback,
- * VELTRA_ERROR_PAUSE, VELTRA_ERROR_PLAYER, or VELTRA_ERROR_NETWORK when the request is out of range or cannot
- * be sent. A seek after the end plays again. A playback by time is moved with VELTRA_SetPlayPos, which needs
- * a window. */
+ *  VELTRA_ERROR_PAUSE, VELTRA_ERROR_PLAYER, or VELTRA_ERROR_NETWORK when the request is out of range or
+ *  cannot be sent. A seek after the end plays again. A playback by time is moved with VELTRA_SetPlayPos,
+ *  which needs a window. */
 VELTRA_API VELTRA_BOOL VELTRA_PlayBackControl(int32_t playHandle, uint32_t action, int32_t value,
                                               int32_t value2);
 
@@ -117,13 +116,13 @@ VELTRA_API int32_t VELTRA_GetFileByName_V2(int32_t loginId, const VELTRA_RecordF
                                            VELTRA_USER user, VELTRA_RecordFrameCallback onFrame);
 
 /** Downloads the files of a span into a folder, which is made if need be. Each is named for its channel, from
- * 1, and its beginning: 01_20160303_080000.h264 or .jpg, with _2, _3 ... added to those of the same second.
- * The first takes the span's file name; when that is empty, its made name is stored there. With merge, all
+ *  1, and its beginning: 01_20160303_080000.h264 or .jpg, with _2, _3 ... added to those of the same second.
+ *  The first takes the span's file name; when that is empty, its made name is stored there. With merge, all
  *  recordings go into the first file; pictures are never merged.
  *
- *  Gives VELTRA_DOWNLOAD_FOLDER_FAILED, with VELTRA_ERROR_WRITE_FILE, when the folder cannot be made; 0 with
- *  VELTRA_ERROR_NOT_FOUND for a span without files; 0 without a code when there is no folder or data
- * callback. */
+ *  * Gives VELTRA_DOWNLOAD_FOLDER_FAILED, with VELTRA_ERROR_WRITE_FILE, when the folder cannot be made; 0
+ *  with VELTRA_ERROR_NOT_FOUND for a span without files; 0 without a code when there is no folder or data
+ *  callback. */
 VELTRA_API int32_t VELTRA_GetFileByTime(int32_t loginId, VELTRA_RecordFindInfo* span, const char* folder,
                                         uint8_t merge, VELTRA_PositionCallback onPosition, VELTRA_USER user,
                                         VELTRA_RecordDataCallback onData);
