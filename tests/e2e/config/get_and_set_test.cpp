@@ -4,6 +4,10 @@
 
 #include "command_cases.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace e2e {
 namespace {
 
@@ -136,10 +140,24 @@ TEST_F(GetAndSet, SomeSetsAreNotWaitedFor) {
   EXPECT_EQ(Set(43, dns, -1, kBriefMs), VELTRA_ERROR_TIMEOUT);
 }
 
-TEST_F(GetAndSet, ATextIsCutBetweenCharactersBothWays) {
 #ifdef _WIN32
-  GTEST_SKIP() << "the local code page is not UTF-8";
-#endif
+TEST_F(GetAndSet, OnlySomeTextsAreInTheLocalCodePage) {
+  if (GetACP() != 1252) GTEST_SKIP() << "needs the Western European code page";
+  const std::string utf8 = "\xC3\xA9";
+  recorder.Config().SetText("NetWork.NetNTP", R"({"Server": {"Name": "\u00e9", "UserName": "\u00e9"}})");
+  VELTRA_NetNTPConfig ntp;
+  ASSERT_EQ(Get(41, ntp), 1);
+  EXPECT_STREQ(ntp.server.name, "\xE9");
+  EXPECT_EQ(ntp.server.userName, utf8);
+
+  std::memset(ntp.server.name, 0xE9, 40);
+  ASSERT_EQ(Set(41, ntp), 1);
+  const Json::Value server = recorder.Config().Get("NetWork.NetNTP")["Server"];
+  EXPECT_EQ(server["Name"].asString().size(), 62u) << "as many whole characters as the field holds";
+  EXPECT_EQ(server["UserName"], utf8);
+}
+#else
+TEST_F(GetAndSet, ATextIsCutBetweenCharactersBothWays) {
   const std::string name = std::string(62, 'a') + "\xC3\xA9";
   VELTRA_NetCommonConfig common;
   recorder.Config().SetText("NetWork.NetCommon", R"({"HostName": ")" + name + R"("})");
@@ -150,6 +168,7 @@ TEST_F(GetAndSet, ATextIsCutBetweenCharactersBothWays) {
   ASSERT_EQ(Set(20, common), 1);
   EXPECT_EQ(recorder.Config().Get("NetWork.NetCommon")["HostName"], std::string(62, 'a'));
 }
+#endif
 
 TEST_F(GetAndSet, ARelayedSessionSendsJsonBehindThePrefixAndRawBytesWithout) {
   loginId = LogIn(VELTRA_SOCKET_RELAY);
