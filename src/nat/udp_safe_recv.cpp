@@ -28,7 +28,8 @@ bool UdpSafeRecvHelper::PutSlice(ByteView slice) {
   if (header->Has(SliceHeader::kAck) || !header->Has(SliceHeader::kData)) return Reject("Invalid Date_2");
 
   if (SeqCompare(header->seq, leftLimit_) < 0) {
-    AddAck(header->seq);
+    // A slice that was delivered already shows that acknowledgements were lost: repeat all since.
+    QueueAck(header->seq, static_cast<uint8_t>(leftLimit_ - header->seq));
     return true;
   }
   const uint32_t distance = header->seq - leftLimit_;
@@ -46,18 +47,19 @@ bool UdpSafeRecvHelper::PutSlice(ByteView slice) {
 }
 
 void UdpSafeRecvHelper::AddAck(uint32_t seq) {
-  uint32_t first = seq;
-  // A slice that was delivered long ago shows that acknowledgements were lost: repeat all since.
-  uint8_t count = seq < leftLimit_ ? static_cast<uint8_t>(leftLimit_ - seq) : 1;
-  if (seq > ackMax_) {
+  uint8_t count = 1;
+  if (SeqCompare(seq, ackMax_) > 0) {
     const uint32_t advance = seq - ackMax_;
     ackBits_ = static_cast<uint16_t>((advance < kAckRunLimit ? ackBits_ << advance : 0) | 1);
     ackMax_ = seq;
     count = static_cast<uint8_t>(std::countr_one(ackBits_));
-    first = seq + 1 - count;
   } else if (ackMax_ - seq < kAckRunLimit) {
     ackBits_ |= 1U << (ackMax_ - seq);
   }
+  QueueAck(seq + 1 - count, count);
+}
+
+void UdpSafeRecvHelper::QueueAck(uint32_t first, uint8_t count) {
   uint8_t& pending = pendingAcks_[first];
   pending = std::max(pending, count);
 }

@@ -16,6 +16,8 @@ class UdpSafeRecvHelper {
  public:
   using AckPacket = std::array<uint8_t, SliceHeader::kSize>;
 
+  explicit UdpSafeRecvHelper(uint32_t firstSeq = 0) : leftLimit_(firstSeq), ackMax_(firstSeq) {}
+
   // Both take effect only before the first slice.
   void SetMTUSize(int32_t size) { mtuSize_ = ClampSliceSize(size); }
   void SetBufSize(int32_t size) { bufSize_ = ClampBufferSize(size); }
@@ -47,17 +49,19 @@ class UdpSafeRecvHelper {
   size_t SlotIndex(size_t distance) const { return (leftSlot_ + distance) % slots_.size(); }
   uint32_t RightLimit() const { return leftLimit_ + static_cast<uint32_t>(slots_.size()) - 1; }
   size_t DeliverableSlices() const;
+  // For a slice inside the window; the newest one is acknowledged with the run that it ends.
   void AddAck(uint32_t seq);
+  void QueueAck(uint32_t first, uint8_t count);
 
   size_t mtuSize_ = kDefaultSliceSize;
   size_t bufSize_ = kDefaultBufSize;
   std::vector<Slot> slots_;
   size_t leftSlot_ = 0;
-  uint32_t leftLimit_ = 0;
+  uint32_t leftLimit_;
   bool insideMessage_ = false;
 
   std::map<uint32_t, uint8_t> pendingAcks_;  // first sequence number -> count
-  uint32_t ackMax_ = 0;
+  uint32_t ackMax_;
   uint16_t ackBits_ = 0;  // bit k: ackMax_ - k has arrived
 };
 

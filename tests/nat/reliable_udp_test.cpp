@@ -120,6 +120,20 @@ TEST(ReliableUdp, AcknowledgementsCoverRunsAndRepeatWhatWasDelivered) {
   EXPECT_EQ(TakeAcks(receiver), (Acks{{3, 15}}));
 }
 
+// A video stream gets there in about two months.
+TEST(ReliableUdp, OnlyWhatArrivedIsAcknowledgedWhereTheNumbersWrap) {
+  UdpSafeRecvHelper receiver(0xFFFFFFFE);
+  Put(receiver, 1);
+  EXPECT_EQ(TakeAcks(receiver), (Acks{{1, 1}}));
+  for (const uint32_t seq : Numbers{0xFFFFFFFE, 0xFFFFFFFF, 0}) Put(receiver, seq);
+  TakeAcks(receiver);
+  Put(receiver, 2);
+  EXPECT_EQ(TakeAcks(receiver), (Acks{{0xFFFFFFFE, 5}}));
+  EXPECT_EQ(TakeMessages(receiver).size(), 5u);
+  Put(receiver, 0xFFFFFFFF);
+  EXPECT_EQ(TakeAcks(receiver), (Acks{{0xFFFFFFFF, 4}}));
+}
+
 TEST(ReliableUdp, MissingSliceFitsAFullWindowAndOneBeyondItIsNotAcknowledged) {
   UdpSafeRecvHelper receiver;
   for (uint32_t seq = 1; seq <= 93; ++seq) Put(receiver, seq);
