@@ -152,8 +152,7 @@ Result<int32_t> CConnectManager::ConnectByUUID(const std::string& uuid, const st
 }
 
 Result<int32_t> CConnectManager::Connect(const std::string& uuid, const std::stop_token& stop) {
-  const auto idle =
-      Find([&](const CPeerConnect& c) { return c.PeerUuid() == uuid && c.Status() == IDLE_STATUS; });
+  const auto idle = Find([&](const CPeerConnect& c) { return c.PeerUuid() == uuid && c.CanWakeUp(); });
   if (idle) {
     const Result<int32_t> woken = idle->WakeUp(stop);
     std::printf("=====wakeup %s=======>\n", woken ? "success" : "failed");
@@ -182,8 +181,9 @@ Result<int32_t> CConnectManager::Connect(const std::string& uuid, const std::sto
 }
 
 int32_t CConnectManager::SafeSend(int32_t id, ByteView message, bool first, bool last) {
-  if (const auto connection = FindById(id))
+  if (const auto connection = FindById(id)) {
     return connection->SafeSend(id, message, first, last, OsTickCount());
+  }
   std::printf("SafeSend failed pConnect == NULL\n");
   return -1;
 }

@@ -1,6 +1,7 @@
 // The connection as its owner sees it, and the data path. Its states are in peer_states.cpp.
 #include "nat/peer_connect.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "runtime/trace.h"
@@ -62,6 +63,11 @@ Result<int32_t> CPeerConnect::WaitConnected(Milliseconds limit, const std::stop_
                           [this] { return status_ == CONNECTED_STATUS || status_ == CLOSED_STATUS; });
   if (status_ == CONNECTED_STATUS) return id_;
   return Failure{status_ == CLOSED_STATUS || stop.stop_requested() ? error_ : kNatConnectTimedOut};
+}
+
+bool CPeerConnect::CanWakeUp() const {
+  const std::lock_guard lock(mutex_);
+  return status_ == IDLE_STATUS && std::ranges::count(reports_, Report::Kind::kData, &Report::kind) == 0;
 }
 
 Result<int32_t> CPeerConnect::WakeUp(const std::stop_token& stop) {

@@ -60,6 +60,8 @@ class CPeerConnect final : public CEventContext {
 
   // The id once connected, else the NatConnectError.
   Result<int32_t> WaitConnected(Milliseconds limit, const std::stop_token& stop);
+  // Idle, and not holding data for its last user, behind which the next one's would have to wait.
+  bool CanWakeUp() const;
   // Calls the peer of an idle connection back, and closes the connection when it does not come.
   Result<int32_t> WakeUp(const std::stop_token& stop);
   // The peer has asked again, so it has not seen this side's request.

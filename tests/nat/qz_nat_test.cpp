@@ -164,6 +164,21 @@ TEST_F(QzNat, ConnectWakesAnIdleConnectionOrReplacesIt) {
   cloud_->WaitFor(sim::kPeerClose);
 }
 
+TEST_F(QzNat, NewConnectionDoesNotWaitBehindWhatAnIdleOneStillHolds) {
+  cloud_.emplace().AddDevice("echo", sim::Cloud::kEcho);
+  const auto refuse = [this](int32_t id, ByteView) {
+    reports_.Add({id, "offered"});
+    return size_t{0};
+  };
+  ASSERT_EQ(qz_nat_init({.serverAddress = cloud_->Address(), .callbacks = {.data = refuse}}), kNatOk);
+  const int32_t first = qz_nat_connect("echo");
+  qz_nat_send(first, AsBytes("never taken"));
+  reports_.WaitForCount(1);
+  cloud_->SendAsPeer(Wire::Of(sim::kGoIdle));
+  cloud_->WaitFor(sim::kGoIdle);
+  EXPECT_EQ(qz_nat_connect("echo"), first + 1);
+}
+
 TEST_F(QzNat, CleanupEndsTheCallsThatWait) {
   Start();
   cloud_->Ignore(sim::kCheckUuidRequest);
