@@ -51,7 +51,8 @@ VELTRA_API VELTRA_BOOL VELTRA_UserData(uint32_t userDataType, const char* server
 VELTRA_API VELTRA_BOOL VELTRA_Set_UUid(const char* uuid);
 
 /** VELTRA_Login by cloud identifier. `port` is not used, and the password must not be null. Each try waits
- * up to 5 s for a service that is still starting and up to 25 s for the device.
+ * up to 5 s for a service that is still starting and up to 25 s for the device. Connections by cloud
+ * identifier, those of streams too, are made one at a time, so a try may first wait for other threads' tries.
  *
  * Returns the login id, or 0 with the reason in `*error` unless that is null. VELTRA_ERROR_P2P_LOGIN, also
  * as the last error, says that the device was not reached, and `info->cloudStatus` says why. After a success

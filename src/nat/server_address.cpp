@@ -13,7 +13,7 @@ std::optional<std::string> QueryServerAddress(const std::string& queryServerIp, 
   std::optional<std::string> address;
   ServerQuery(stop).Ask(server, Encode(ServerAddressRequest{}), kOnce, [&](ByteView datagram) {
     if (const auto answer = Decode<ServerAddressResponse>(datagram)) address = answer->address;
-    return address.has_value();
+    return true;
   });
   return address;
 }

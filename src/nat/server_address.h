@@ -7,7 +7,8 @@
 
 namespace TQ_QUARVEL {
 
-// The answer's text, unchecked. Nothing when none comes within 3 s, or `stop` is requested first.
+// The answer's text, unchecked. Nothing when the server says something else, or nothing within 3 s, or
+// `stop` is requested first.
 std::optional<std::string> QueryServerAddress(const std::string& queryServerIp, const std::stop_token& stop);
 
 }  // namespace TQ_QUARVEL

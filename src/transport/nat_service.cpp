@@ -53,7 +53,8 @@ class NatService {
         "NatInitThread", [this, serverName, defaults = std::move(defaults), stop = stop_.get_token()] {
           bool started = false;
           RunGuarded([&] { started = StartLibrary(serverName, defaults, stop); });
-          SetState(started ? State::kStarted : State::kFailed);
+          // A start that was called off has no reason of its own to tell.
+          if (!stop.stop_requested()) SetState(started ? State::kStarted : State::kFailed);
         });
     if (!running) SetState(State::kStopped);
   }
