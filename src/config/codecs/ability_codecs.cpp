@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -163,9 +164,10 @@ static void Exchange(CFieldExchanger json, VELTRA_AbilityMask& record) {
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_DimenCode& record) {
-  ExchangeCount(json["size"], record.size, VELTRA_MAX_DIMEN_CODE_SIZE);
-  const size_t side = BoundedCount(record.size, VELTRA_MAX_DIMEN_CODE_SIZE);
-  ExchangeBitMask(json["code"], FirstElements(record.modules, (side * side + CHAR_BIT - 1) / CHAR_BIT));
+  Exchange(json["size"], record.size);
+  const int64_t bits = int64_t{record.size} * record.size;
+  ExchangeBitMask(json["code"], FirstElements(record.modules, (bits + CHAR_BIT - 1) / CHAR_BIT));
+  if (json.Reading()) record.size = std::clamp(record.size, 0, VELTRA_MAX_DIMEN_CODE_SIZE);
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_DimenCodeAll& record) {
