@@ -201,10 +201,18 @@ void CDvrDevice::OnDisconnect(const ISocketInterface* socket, LinkKind link, uin
       if (main || LinkOf(*channel) == key) affected.push_back(channel);
     }
   }
-  if (main) requests_.Shut();
+  if (main) EndWaits();
   if (lost) Hangup(*lost);
   onLoss_(*this, link, linkIndex);
   for (const ChannelPtr& channel : affected) channel->OnLinkLost(link);
+}
+
+// Without the command connection neither an answer nor an invited connection will come.
+void CDvrDevice::EndWaits() {
+  requests_.Shut();
+  const std::lock_guard lock(mutex_);
+  for (auto& [claim, invitation] : invitations_) invitation.socket.set_value(nullptr);
+  invitations_.clear();
 }
 
 void CDvrDevice::SetKeepAlive(std::chrono::seconds interval, std::chrono::seconds timeout) const {
@@ -236,11 +244,9 @@ void CDvrDevice::CloseAllConnections() {
   std::unique_lock lock(mutex_);
   const auto channels = std::exchange(channels_, {});
   const auto links = std::exchange(links_, {});
-  for (auto& [claim, invitation] : invitations_) invitation.socket.set_value(nullptr);
-  invitations_.clear();
   lock.unlock();
 
-  requests_.Shut();
+  EndWaits();
   Hangup(*mainSocket_);
   for (const auto& [key, socket] : links) Hangup(*socket);
 }

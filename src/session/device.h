@@ -143,6 +143,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
                     std::chrono::seconds timeout) const;
   void Listen(const SocketPtr& socket);
   void OnDisconnect(const ISocketInterface* socket, LinkKind link, uint32_t linkIndex);
+  void EndWaits();
 
   std::optional<LinkKey> LinkOf(const CDvrChannel& channel) const;
   SocketPtr FindLink(LinkKey key) const;
