@@ -2,7 +2,12 @@
  *
  * Every function may be called from any thread. A function that takes a login id fails with the last error
  * VELTRA_ERROR_INVALID_HANDLE when the id is unknown. Texts are in the local code page: the ANSI code page
- * on Windows, UTF-8 elsewhere. */
+ * on Windows, UTF-8 elsewhere.
+ *
+ * Each callback says which thread calls it. The *dispatcher thread* tells of losses and alarms, one at a
+ * time, and may call any function. The *delivery thread* is whichever thread is handing out what the devices
+ * send: while its callback runs, no session receives anything. Return soon. Stops and logouts work there, but
+ * a function that needs a device's answer fails. */
 #ifndef QUARVEL_SESSION_H
 #define QUARVEL_SESSION_H
 
@@ -75,7 +80,8 @@ typedef struct VELTRA_DeviceInfo {
 VELTRA_ASSERT_SIZE(VELTRA_DeviceInfo, 816);
 
 /** A session's command connection was lost. The session never reconnects and keeps its login id until
- * VELTRA_Logout, which may be called here. Called once, on the dispatcher thread; `address` is lent. */
+ * VELTRA_Logout, which may be called here. Called once, on the dispatcher thread; `address` is lent. `port`
+ * is 0 for a device that registered itself. */
 typedef void (*VELTRA_DisconnectCallback)(int32_t loginId, const char* address, int32_t port,
                                           VELTRA_USER user);
 
@@ -97,7 +103,8 @@ typedef void (*VELTRA_MessageCallback)(int32_t loginId, const void* data, uint32
 VELTRA_API int32_t VELTRA_Init(VELTRA_DisconnectCallback onDisconnect, VELTRA_USER user);
 
 /** Undoes one VELTRA_Init. The last call logs every session out, ends the library's threads and clears the
- * calling thread's last error. Returns true. */
+ * calling thread's last error. Safe inside any callback; but before unloading the library call it from
+ * outside one, since only then has every thread ended when it returns. Returns true. */
 VELTRA_API VELTRA_BOOL VELTRA_Cleanup(void);
 
 /** The code of the calling thread's last failure (enum VELTRA_Error), 0 when it has had none. */
