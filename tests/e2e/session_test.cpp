@@ -117,6 +117,70 @@ TEST_F(Session, RelayLoginSendsTheBinaryRecordAndTranslatesTheResult) {
   EXPECT_EQ(FailedLogin(sim::kPassword, VELTRA_SOCKET_RELAY), -117);
 }
 
+TEST_F(Session, ARelayedSessionHasOneConnectionNoKeepAliveAndAnswersWithoutTheirNumber) {
+  recorder.On(sim::kInfoGet, [this](sim::Request request) {
+    request.sequence += 7;
+    recorder.AnswerByDefault(request);
+  });
+  const int32_t loginId = LogIn(VELTRA_SOCKET_RELAY);
+  EXPECT_STREQ(info.serialNumber, "0123456789abcdef");
+
+  VELTRA_RealPlayInfo view{.channel = 1};
+  EXPECT_EQ(VELTRA_RealPlay(loginId, &view), 0);  // A relay speaks for one channel.
+  view.channel = 0;
+  recorder.Refuse(sim::kMonitorControl, 122);
+  EXPECT_EQ(VELTRA_RealPlay(loginId, &view), 0);
+  EXPECT_EQ(VELTRA_GetLastError(), -11204);
+  recorder.On(sim::kMonitorControl, nullptr);
+  EXPECT_GT(VELTRA_RealPlay(loginId, &view), 0);
+
+  const sim::Request start = recorder.WaitForAction(sim::kMonitorControl, "Start");
+  const std::string prefix("QVRX\xCA\0\1\0\1\1\0\0\0\0\0\0", 16);
+  const std::string header("\xFF\0\0\0\0\0\0\0\0\0\0\0\0\0\x82\x05\xB8\0\0\0", 20);
+  EXPECT_EQ(
+      start.bytes,
+      prefix + header +
+          R"({ "Name" : "OPMonitor", "OPMonitor" : { "Action" : "Start", "Parameter" : { "Channel" : 0, )"
+          R"("CombinMode" : "NONE", "StreamType" : "Main", "TransMode" : "TCP" } }, "SessionID" : "0x0" })"
+          "\n");
+
+  // Another session's keep-alive shows that the heartbeat has passed this one.
+  EXPECT_TRUE(VELTRA_SetKeepLifeTime(loginId, 0, 0));
+  sim::Recorder direct;
+  LogIn(direct);
+  direct.WaitFor(sim::kKeepAlive);
+  EXPECT_TRUE(VELTRA_PTZControl(loginId, 0, VELTRA_PTZ_GOTO_PRESET, false, 1));
+  EXPECT_FALSE(recorder.WaitFor(sim::kPtzControl).relayed);
+  EXPECT_TRUE(recorder.Received(sim::kKeepAlive).empty());
+  EXPECT_EQ(recorder.Connections().size(), 1U);
+
+  start.connection->Close();
+  EXPECT_EQ(disconnects.WaitForCount(1)[0].loginId, loginId);
+}
+
+TEST_F(Session, SilenceLosesOnlyItsOwnSessionAndOnlyOnce) {
+  sim::Recorder mute;
+  mute.Ignore(sim::kKeepAlive);
+  const int32_t healthy = LogIn();
+
+  // Heartbeats pass before the second loss, and none of them may report the first again.
+  const int32_t silent[] = {LogIn(mute), LogIn(mute)};
+  for (size_t i = 0; i < std::size(silent); ++i) {
+    ASSERT_TRUE(VELTRA_SetKeepLifeTime(silent[i], 1, 2 * i + 1));
+    EXPECT_EQ(disconnects.WaitForCount(i + 1)[i].loginId, silent[i]);
+    EXPECT_TRUE(mute.WaitForConnection(i + 1)->WaitClosed());
+  }
+
+  VELTRA_OEMInfo maker{};
+  recorder.Config().SetText("OEMInfo", "{}");
+  EXPECT_FALSE(VELTRA_GetOEMInfo(silent[0], &maker));
+  EXPECT_EQ(VELTRA_GetLastError(), -11200);
+  EXPECT_TRUE(VELTRA_Logout(silent[0]));
+  EXPECT_TRUE(VELTRA_GetOEMInfo(healthy, &maker));
+  EXPECT_EQ(mute.Connections().size(), 2U);
+  EXPECT_EQ(disconnects.Count(), 2U);
+}
+
 TEST_F(Session, LoginStandsWithoutDeviceInformationAndBoundsTheChannelCount) {
   sim::Recorder boastful({.channels = 100000});
   boastful.Refuse(sim::kInfoGet, sim::kRetFailed);

@@ -120,7 +120,7 @@ class ArchiveTest : public LibraryTest {
     });
   }
 
-  sim::ConnectionPtr Link() const { return recorder.Claimed(sim::Link::kPlayback); }
+  sim::ConnectionPtr Link() const { return recorder.Claimed(sim::Link::kPlayback, sessionId); }
 
   static std::string EndMark(uint16_t messageId, uint8_t channel = 0) {
     return sim::Packet{.messageId = messageId, .totalPackets = channel, .currentPacket = 1}.Bytes();
@@ -153,6 +153,7 @@ class ArchiveTest : public LibraryTest {
   }
 
   int32_t loginId = 0;
+  std::atomic<uint32_t> sessionId = sim::kFirstSessionId;
   VELTRA_RecordFindInfo span{.startTime = {2016, 3, 3, 0, 0, 0}, .endTime = {2016, 3, 3, 23, 59, 59}};
   std::atomic<size_t> packetSize = 8192;
   Receiver app;
@@ -181,6 +182,7 @@ class ArchiveTest : public LibraryTest {
   void AnswerControl(const sim::Request& request) {
     const std::lock_guard lock(mutex_);
     if (intercept_ && intercept_(request)) return;
+    if (request.Action() == "Request") return recorder.AnswerByDefault(request);
     request.Reply();
     const bool download = request.Action() == "DownloadStart";
     if (!download && request.Action() != "Start") return;
