@@ -103,8 +103,11 @@ typedef void (*VELTRA_MessageCallback)(int32_t loginId, const void* data, uint32
 VELTRA_API int32_t VELTRA_Init(VELTRA_DisconnectCallback onDisconnect, VELTRA_USER user);
 
 /** Undoes one VELTRA_Init. The last call logs every session out, ends the library's threads and clears the
- * calling thread's last error. Safe inside any callback; but before unloading the library call it from
- * outside one, since only then has every thread ended when it returns. Returns true. */
+ * calling thread's last error. Safe inside any callback, but only from outside one has every thread ended
+ * when it returns. Returns true.
+ *
+ * A process may exit without it. Unloading does not replace it: once the library has started a thread it
+ * stays in memory until the process ends, and what was left running goes on calling its callbacks. */
 VELTRA_API VELTRA_BOOL VELTRA_Cleanup(void);
 
 /** The code of the calling thread's last failure (enum VELTRA_Error), 0 when it has had none. */

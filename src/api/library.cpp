@@ -1,6 +1,7 @@
 #include "api/library.h"
 
 #include "config/device_config.h"
+#include "platform/system.h"
 #include "runtime/callback_gate.h"
 #include "runtime/immortal.h"
 #include "runtime/last_error.h"
@@ -59,6 +60,8 @@ bool LibraryObject::Init(UserCallback<VELTRA_DisconnectCallback> onDisconnect) {
 }
 
 void LibraryObject::Cleanup() {
+  // The locks that they held would never be released.
+  if (AreOtherThreadsKilled()) return;
   Turn turn(*this);
   if (!turn) return;
   if (initCount_ > 0 && --initCount_ > 0) return;

@@ -12,6 +12,11 @@ namespace TQ_QUARVEL {
 // The absolute folder of the library or program that holds this code; empty when the system does not tell.
 std::filesystem::path ModuleFolder();
 
+// Keeps the library that holds this code in memory until the process ends, whatever its host unloads. Called
+// before any thread can run that code by itself: an unload could not wait for such a thread, which may need
+// the loader's lock to end, and would leak every Immortal. Only the first call does any work.
+void KeepModuleLoaded() noexcept;
+
 // "Name.dll" on Windows, "libName.so" elsewhere.
 std::string SharedLibraryFileName(std::string_view name);
 

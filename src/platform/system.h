@@ -1,10 +1,12 @@
 // What the process asks of the operating system about itself and its machine. Any thread may call.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace TQ_QUARVEL {
 
@@ -13,6 +15,13 @@ uint32_t OsCurrentThreadId() noexcept;
 
 // Names the calling thread for debuggers; the system may cut the name short.
 void SetCurrentThreadName(const std::string& name);
+
+// Joins the thread. On Windows no thread can end while the caller is inside the loader, in a DLL's static
+// destructor say: one that has set `done` and still does not end is left to do so afterwards.
+void JoinThread(std::thread& thread, const std::atomic<bool>& done);
+
+// Whether the system has killed every other thread, wherever it stood, because the process is ending.
+bool AreOtherThreadsKilled() noexcept;
 
 // The logical processors that this process may run on; at least 1.
 int ProcessorCount() noexcept;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/shared_library.h"
 #include "platform/system.h"
 #include "runtime/immortal.h"
 #include "runtime/trace.h"
@@ -17,7 +18,7 @@ namespace TQ_QUARVEL {
 struct ThreadRun {
   void Join() {
     const std::lock_guard lock(joinMutex);
-    if (thread.joinable()) thread.join();
+    if (thread.joinable()) JoinThread(thread, bodyEnded);
   }
 
   std::mutex joinMutex;
@@ -90,6 +91,7 @@ void RunThread(ThreadRun* run, const std::string& name, std::function<void()> bo
 }  // namespace
 
 bool COSThread::Start(std::string name, std::function<void()> body) try {
+  KeepModuleLoaded();
   const std::lock_guard lock(mutex_);
   if (run_) {
     if (!run_->bodyEnded && !run_->retired) return false;

@@ -34,6 +34,7 @@ std::shared_ptr<PlayerLibrary> PlayerLibrary::Acquire() {
 }
 
 std::shared_ptr<PlayerLibrary> PlayerLibrary::Load(const std::filesystem::path& path) {
+  KeepModuleLoaded();  // The player's threads call into this library.
   SharedLibrary module(path);
   return module ? std::make_shared<PlayerLibrary>(std::move(module)) : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +24,14 @@ std::filesystem::path ModuleFolder() {
     }
   }
   return {};
+}
+
+void KeepModuleLoaded() noexcept {
+  static std::atomic<bool> kept = false;
+  Dl_info module{};
+  if (kept.exchange(true) || !dladdr(&kept, &module)) return;
+  // This fails where the code is part of the program itself, which nobody can unload.
+  dlopen(module.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 std::string SharedLibraryFileName(std::string_view name) { return "lib" + std::string(name) + ".so"; }

@@ -31,6 +31,10 @@ void SetCurrentThreadName(const std::string& name) {
   pthread_setname_np(pthread_self(), name.substr(0, kMaxThreadNameLength).c_str());
 }
 
+void JoinThread(std::thread& thread, const std::atomic<bool>&) { thread.join(); }
+
+bool AreOtherThreadsKilled() noexcept { return false; }
+
 int ProcessorCount() noexcept {
   cpu_set_t allowed;
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);

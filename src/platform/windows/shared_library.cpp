@@ -2,23 +2,34 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 namespace TQ_QUARVEL {
 namespace {
 
 constexpr DWORD kLongestPath = 32768;
 
+// The module that holds this code; null when the system does not tell.
+HMODULE OwnModule(DWORD hold) noexcept {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | hold, reinterpret_cast<LPCWSTR>(&OwnModule),
+                     &module);
+  return module;
+}
+
 }  // namespace
 
 std::filesystem::path ModuleFolder() {
-  HMODULE module = nullptr;
-  if (!GetModuleHandleExW(
-          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-          reinterpret_cast<LPCWSTR>(&ModuleFolder), &module)) {
-    return {};
-  }
+  const HMODULE module = OwnModule(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT);
+  if (!module) return {};
   std::wstring file(kLongestPath, L'\0');
   file.resize(GetModuleFileNameW(module, file.data(), kLongestPath));
   return std::filesystem::path(file).parent_path();
+}
+
+void KeepModuleLoaded() noexcept {
+  static std::atomic<bool> kept = false;
+  if (!kept.exchange(true)) OwnModule(GET_MODULE_HANDLE_EX_FLAG_PIN);
 }
 
 std::string SharedLibraryFileName(std::string_view name) { return std::string(name) + ".dll"; }

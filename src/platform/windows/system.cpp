@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <mmsystem.h>
+#include <pthread.h>
 
 #include <algorithm>
 
@@ -10,17 +11,36 @@ namespace TQ_QUARVEL {
 namespace {
 
 constexpr UINT kFineTimerPeriodMs = 1;
+constexpr DWORD kThreadExitWaitMs = 100;
+
+// Null when this version of Windows lacks the function.
+template <typename Function>
+Function* FindSystemFunction(const wchar_t* library, const char* name) noexcept {
+  return reinterpret_cast<Function*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(library), name)));
+}
 
 }  // namespace
 
 uint32_t OsCurrentThreadId() noexcept { return GetCurrentThreadId(); }
 
 void SetCurrentThreadName(const std::string& name) {
-  // Looked up at run time because only Windows 10 and later have it.
-  const FARPROC found = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription");
-  if (!found) return;
-  const auto describe = reinterpret_cast<HRESULT(WINAPI*)(HANDLE, PCWSTR)>(reinterpret_cast<void*>(found));
-  describe(GetCurrentThread(), std::wstring(name.begin(), name.end()).c_str());
+  const auto describe =
+      FindSystemFunction<HRESULT WINAPI(HANDLE, PCWSTR)>(L"kernel32.dll", "SetThreadDescription");
+  if (describe) describe(GetCurrentThread(), std::wstring(name.begin(), name.end()).c_str());
+}
+
+void JoinThread(std::thread& thread, const std::atomic<bool>& done) {
+  const HANDLE handle = pthread_gethandle(thread.native_handle());
+  for (bool wasDone = done; WaitForSingleObject(handle, kThreadExitWaitMs) == WAIT_TIMEOUT; wasDone = done) {
+    if (wasDone) return thread.detach();
+  }
+  thread.join();
+}
+
+bool AreOtherThreadsKilled() noexcept {
+  const auto isEnding = FindSystemFunction<BOOLEAN WINAPI()>(L"ntdll.dll", "RtlDllShutdownInProgress");
+  return isEnding && isEnding();
 }
 
 int ProcessorCount() noexcept {
