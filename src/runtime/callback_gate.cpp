@@ -26,12 +26,23 @@ Gates& AllGates() {
 
 struct CallbackGate::ThreadState {
   int depth = 0;
-  bool draining = false;
+  int drains = 0;
 };
 
 CallbackGate::ThreadState& CallbackGate::ThisThread() {
   thread_local ThreadState state;
   return state;
+}
+
+CallbackGate::Draining::Draining() {
+  const std::lock_guard lock(AllGates().mutex);
+  ++ThisThread().drains;
+  AllGates().changed.notify_all();
+}
+
+CallbackGate::Draining::~Draining() {
+  const std::lock_guard lock(AllGates().mutex);
+  --ThisThread().drains;
 }
 
 bool CallbackGate::InCallback() { return ThisThread().depth > 0; }
@@ -69,13 +80,13 @@ void CallbackGate::Drain() {
   std::unique_lock lock(gates.mutex);
   const uint64_t last = entered_;
   const auto mustWaitFor = [&](const RunningCall& call) {
-    return call.number <= last && !(self.depth > 0 && call.thread->draining);
+    return call.number <= last && !(self.depth > 0 && call.thread->drains > 0);
   };
-  self.draining = true;
+  ++self.drains;
   ++gates.drains;
   gates.changed.wait(lock, [&] { return std::none_of(running_.begin(), running_.end(), mustWaitFor); });
   --gates.drains;
-  self.draining = false;
+  --self.drains;
 }
 
 bool CallbackGate::IsShut() const {

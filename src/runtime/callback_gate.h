@@ -11,6 +11,16 @@ namespace TQ_QUARVEL {
 // Its owner must outlive the calls that pass through it; a caller holds a reference for that.
 class CallbackGate {
  public:
+  // For as long as it lives, its thread counts as draining. For any other wait that a callback can hold up,
+  // such as joining the thread that makes it.
+  class Draining {
+   public:
+    Draining();
+    ~Draining();
+    Draining(const Draining&) = delete;
+    Draining& operator=(const Draining&) = delete;
+  };
+
   // Runs `call` unless the gate is shut, and says whether it ran. No lock is held meanwhile.
   template <typename Call>
   bool Pass(Call&& call) {

@@ -18,10 +18,14 @@ class LiveWindowTest : public LiveFixture {
     return sim::ClipPictureNumber(sim::DecodePictures(file).at(0));
   }
 
+  static bool HasWindow(int32_t handle) { return VELTRA_LocalSetColor(handle, 0, 50, 50, 50, 50); }
+
   static constexpr int kLastPicture = sim::kClipPictures - 1;
   const sim::MediaStream clip = sim::Clip();
   sim::TempFolder folder;
   sim::Event fileEnded;
+  sim::Event playerCalled;
+  sim::Collector<int> stops;
 };
 
 TEST_F(LiveWindowTest, APictureShowsTheClipAndARecordingPlaysBack) {
@@ -69,17 +73,37 @@ TEST_F(LiveWindowTest, TheStreamCountsFromTheAnswerOn) {
 }
 
 TEST_F(LiveWindowTest, EachStopClosesOneWindowOrAll) {
-  const auto hasWindow = [](int32_t handle) { return VELTRA_LocalSetColor(handle, 0, 50, 50, 50, 50); };
   const int32_t handle = Play();
   EXPECT_FALSE(VELTRA_StartLocalRecord(handle, folder.File("live.h264").c_str(), 0));
   for (int view = 0; view < 3; ++view) EXPECT_EQ(Play(0, kWindow), handle);
 
   EXPECT_TRUE(VELTRA_StopRealPlay(handle, kWindow));
-  EXPECT_TRUE(hasWindow(handle));
+  EXPECT_TRUE(HasWindow(handle));
   EXPECT_TRUE(VELTRA_StopRealPlay(handle, 0));
-  EXPECT_FALSE(hasWindow(handle));
+  EXPECT_FALSE(HasWindow(handle));
   EXPECT_FALSE(VELTRA_StopLocalRecord(handle));
   EXPECT_EQ(recorder.Received(sim::kMonitorControl).size(), 1U);
+}
+
+TEST_F(LiveWindowTest, ADataCallbackAndOneOfThePlayerMayStopTheViewAtOnce) {
+  if (!sim::kRealPlayer) GTEST_SKIP() << "needs the real player";
+  const auto onInfo = [](int32_t handle, int32_t, const uint8_t*, int32_t, VELTRA_USER user) {
+    auto& test = FromUserWord<std::remove_pointer_t<decltype(this)>>(user);
+    test.playerCalled.Set();
+    EXPECT_TRUE(sim::Eventually([&] { return !HasWindow(handle); }));
+    test.stops.Add(VELTRA_StopRealPlay(handle, 0));
+  };
+  const auto onData = [](int32_t handle, int32_t, const uint8_t*, int32_t, VELTRA_USER user) {
+    FromUserWord<sim::Collector<int>>(user).Add(VELTRA_StopRealPlay(handle, 0));
+  };
+  const int32_t handle = Play(0, kWindow);
+  ASSERT_TRUE(VELTRA_SetInfoFrameCallBack(handle, onInfo, UserWord(this)));
+  MediaLink()->Send(Data(clip.Bytes()));
+  ASSERT_TRUE(playerCalled.Wait());
+  ASSERT_TRUE(VELTRA_SetRealDataCallBack(handle, onData, UserWord(&stops)));
+  MediaLink()->Send(Data("piece"));
+
+  EXPECT_EQ(stops.WaitForCount(2), (std::vector<int>{VELTRA_FALSE, VELTRA_TRUE}));
 }
 
 TEST_F(LiveWindowTest, AWindowThatDoesNotPlayTakesNoShare) {

@@ -164,6 +164,7 @@ bool CPlayerPort::Close() {
   CloseSound();
   const int32_t number = BeginClosing();
   if (number == kNoPort) return false;
+  const CallbackGate::Draining draining;
   player_->Stop(number);
   player_->CloseStream(number);
   return EndClosing(number) && player_->Stop && player_->CloseStream;
@@ -174,6 +175,7 @@ bool CPlayerPort::CloseFile() {
   CloseSound();
   const int32_t number = BeginClosing();
   if (number == kNoPort) return false;
+  const CallbackGate::Draining draining;
   if (player_->CloseFile(number) && player_->Stop(number)) {
     EndClosing(number);
     return true;
