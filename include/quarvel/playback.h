@@ -20,7 +20,7 @@
 
 /** The two positions that say how a playback or download has turned out. Only one of them comes, once. */
 enum VELTRA_Position {
-  /** Everything has been handed over, and the local files are complete and closed. */
+  /** Everything has been handed over or shown, and the local files are complete and closed. */
   VELTRA_POSITION_END = -1,
   /** Something is missing: a write failed, the connection was lost, a span has more than the 256 files that
    *  one download takes, or one of its later files could not be started, which also ends the handle. After a

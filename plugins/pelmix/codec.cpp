@@ -61,6 +61,7 @@ std::unique_ptr<Decoder> Decoder::Open() {
 }
 
 Picture Decoder::Decode(std::span<const uint8_t> frame) {
+  if (draining_) Reset();
   const Packet packet(av_packet_alloc());
   if (!packet || av_new_packet(packet.get(), static_cast<int>(frame.size())) != 0) return nullptr;
   std::copy(frame.begin(), frame.end(), packet->data);
@@ -71,11 +72,15 @@ Picture Decoder::Decode(std::span<const uint8_t> frame) {
 }
 
 Picture Decoder::Drain() {
+  draining_ = true;
   avcodec_send_packet(context_.get(), nullptr);
   return Receive();
 }
 
-void Decoder::Reset() { avcodec_flush_buffers(context_.get()); }
+void Decoder::Reset() {
+  draining_ = false;
+  avcodec_flush_buffers(context_.get());
+}
 
 Picture Decoder::Receive() {
   Picture picture = EmptyPicture();

@@ -37,13 +37,14 @@ class Decoder {
   Picture Decode(std::span<const uint8_t> frame);
   // At the end of the input: the pictures held back, one for each call.
   Picture Drain();
-  // Forgets the pictures so far. Needed after Drain, and before input from another position.
+  // Forgets the pictures so far. Needed before input from another position.
   void Reset();
 
  private:
   Picture Receive();
 
   CodecContext context_;
+  bool draining_ = false;
 };
 
 // The picture is planar YUV 4:2:0 in full range. Empty on failure.

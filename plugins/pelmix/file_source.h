@@ -19,6 +19,7 @@ class FileSource final : public Source {
   void Seek(float position);
 
   std::shared_ptr<const Frame> Next() override;
+  bool IsComplete() const override { return true; }
   bool IsPaced() const override { return true; }
   void Restart() override { Seek(0); }
 

@@ -54,7 +54,8 @@ PELMIX_API int32_t PELMIX_OpenStream(int32_t port, const uint8_t* header, uint32
 PELMIX_API int32_t PELMIX_SetStreamOpenMode(int32_t port, uint32_t mode);
 /** How many frames a stream in playback mode takes ahead of the one it shows. */
 PELMIX_API int32_t PELMIX_SetDisplayBuf(int32_t port, uint32_t frames);
-/** Takes all of the bytes or none. */
+/** Takes all of the bytes or none. In playback mode a length of 0 says that the stream ends here: from then
+ *  on all input is refused until the last picture has been shown, and what follows begins at a key frame. */
 PELMIX_API int32_t PELMIX_InputData(int32_t port, const uint8_t* data, uint32_t length);
 PELMIX_API int32_t PELMIX_ResetBuffer(int32_t port, uint32_t buffer);
 /** Forgets all input that has not been decoded, an unfinished frame included. */

@@ -58,7 +58,7 @@ class Port::Presenter {
       PlayPicture(frame);
     } else if (frame) {
       PlaySound(*frame);
-    } else if (port_.file_) {
+    } else if (port_.CurrentSource()->IsComplete()) {
       PlayHeldBackPicture();
     } else {
       port_.changed_.wait(lock_);
@@ -81,12 +81,14 @@ class Port::Presenter {
 
   void PlayHeldBackPicture() {
     const Picture picture = latest_ ? decoder_.Drain() : nullptr;
-    if (!picture) {
+    if (picture) {
+      Pace();
+      Show(picture);
+    } else if (port_.file_) {
       playing_.ended = true;
-      return;
+    } else {
+      port_.stream_->Restart();
     }
-    Pace();
-    Show(picture);
   }
 
   bool IsOutdated() const { return playing_.stopped || playing_.resetDecoder; }

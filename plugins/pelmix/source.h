@@ -55,6 +55,9 @@ class Source {
   // Null when a file has ended or a stream has nothing yet. The first picture is a key frame.
   virtual std::shared_ptr<const Frame> Next() = 0;
 
+  // Whether nothing follows once Next gives null.
+  virtual bool IsComplete() const = 0;
+
   // Whether frames are taken at their own rate rather than as they come.
   virtual bool IsPaced() const = 0;
 

@@ -34,12 +34,18 @@ std::shared_ptr<const Frame> StreamSource::Run::Pop() {
   return frame;
 }
 
+bool StreamSource::HasRoomFor(ByteView bytes) const {
+  return waiting_.Frames().size() < framesAhead_ && waiting_.Memory() + bytes.size() <= capacity_;
+}
+
 bool StreamSource::Input(ByteView bytes) {
-  if (bytes.size() > capacity_) return false;
-  if (paced_ && (waiting_.Frames().size() >= framesAhead_ || waiting_.Memory() + bytes.size() > capacity_)) {
+  if (complete_ || bytes.size() > capacity_) return false;
+  if (paced_ && bytes.empty()) {
+    cutter_.Finish();
+    complete_ = true;
+  } else if ((paced_ && !HasRoomFor(bytes)) || !cutter_.Feed(bytes)) {
     return false;
   }
-  if (!cutter_.Feed(bytes)) return false;
 
   while (const ReaderFrame* cut = cutter_.Next()) {
     if (cut->decodable == 0) continue;
@@ -69,6 +75,7 @@ void StreamSource::DropWaitingFrames() { waiting_ = {}; }
 std::shared_ptr<const Frame> StreamSource::Next() { return waiting_.Pop(); }
 
 void StreamSource::Restart() {
+  complete_ = false;
   cutter_.Discard();
   DropWaitingFrames();
   sinceKeyFrame_ = {};

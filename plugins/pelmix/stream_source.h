@@ -19,7 +19,8 @@ class StreamSource final : public Source {
   void SetFramesAhead(size_t frames) { framesAhead_ = frames; }
 
   // A paced stream refuses input while it has enough. A live one cannot wait: when the decoder falls behind
-  // by the whole capacity, it jumps to the next key frame.
+  // by the whole capacity, it jumps to the next key frame. No bytes complete a paced stream, which then
+  // refuses input until it is restarted.
   bool Input(ByteView bytes);
   void DropWaitingFrames();
 
@@ -27,6 +28,7 @@ class StreamSource final : public Source {
   bool StopRecording();
 
   std::shared_ptr<const Frame> Next() override;
+  bool IsComplete() const override { return complete_; }
   bool IsPaced() const override { return paced_; }
   void Restart() override;
 
@@ -46,14 +48,16 @@ class StreamSource final : public Source {
     bool keyFrameSeen_ = false;
   };
 
-  // Few, because the caller closes the port as soon as the last byte is taken: what waits then is not shown.
+  // Few, so that the device is held back soon after a pause or a change of speed.
   static constexpr size_t kUsualFramesAhead = 4;
 
+  bool HasRoomFor(ByteView bytes) const;
   Duration StartOf(const ReaderFrame& cut);
   void Record(const Frame& frame);
 
   const size_t capacity_;
   bool paced_ = false;
+  bool complete_ = false;
   size_t framesAhead_ = kUsualFramesAhead;
   korrin::FrameCutter cutter_;
   Run waiting_;

@@ -39,7 +39,7 @@ void PlayBackSession::OnFileStarted() {
   if (const int32_t speed = speed_) Channel()->Control(SpeedKind(speed > 0), std::abs(speed));
 }
 
-// The port stays open: it has yet to show what it was given, and a seek may follow.
+// The port stays open, since a seek may follow.
 void PlayBackSession::Conclude(int32_t error) {
   if (!HasSink()) return;
   Callbacks().ReportPosition(TotalKib(), error ? VELTRA_POSITION_FAILED : VELTRA_POSITION_END);

@@ -16,10 +16,22 @@ class PlayerSink final : public StreamSink {
     return port_->InputData(bytes) ? Delivery::kTaken : Delivery::kRefused;
   }
 
-  void Restart() override { port_->ResetBuffer(); }
+  // An application stops when it hears of the end, so that waits for the last picture.
+  std::optional<Delivery> WorkOffBacklog() override {
+    ending_ = ending_ && !port_->InputEnd();
+    return ending_ ? std::optional(Delivery::kRefused) : std::nullopt;
+  }
+
+  void Finish() override { ending_ = port_->InputEnd(); }
+
+  void Restart() override {
+    ending_ = false;
+    port_->ResetBuffer();
+  }
 
  private:
   const std::shared_ptr<CPlayerPort> port_;
+  bool ending_ = false;
 };
 
 class DataSink final : public StreamSink {

@@ -189,6 +189,12 @@ bool CPlayerPort::InputData(ByteView data) {
   return Call(&PlayerLibrary::InputData, data.data(), static_cast<uint32_t>(data.size()));
 }
 
+bool CPlayerPort::InputEnd() {
+  // A player that gives no meaning to empty input must still find a pointer that it can copy from.
+  const uint8_t nothing = 0;
+  return InputData({&nothing, 0});
+}
+
 bool CPlayerPort::ResetBuffer() {
   const std::lock_guard lock(mutex_);
   return Call(&PlayerLibrary::ResetBuffer, PELMIX_BUFFER_DECODED) &&

@@ -48,6 +48,9 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
   // False when the player took none of the bytes. A playback stream does that whenever it has enough ahead:
   // offer the same bytes again later.
   bool InputData(ByteView data);
+  // Says that a playback stream ends here. A player that takes this refuses all input, this included, until
+  // it has shown the last picture; one that does not know it gives the same answer every time.
+  bool InputEnd();
   bool ResetBuffer();
 
   // Normal speed; ends a pause.

@@ -1,4 +1,5 @@
 #include "e2e/playback/archive_fixture.h"
+#include "support/picture.h"
 #include "support/player_double.h"
 
 namespace e2e {
@@ -186,6 +187,24 @@ TEST_F(PlayBackTest, WindowGetsTheWholeStreamAndOutlastsItsEnd) {
   EXPECT_TRUE(VELTRA_LocalCatchPic(handle, folder.File("picture.jpg").c_str()));
   EXPECT_TRUE(VELTRA_StopPlayBack(handle));
   EXPECT_FALSE(VELTRA_LocalCatchPic(handle, folder.File("picture.jpg").c_str()));
+}
+
+TEST_F(PlayBackTest, WindowShowsTheLastPictureBeforeTheEndIsReportedAlsoAfterASeek) {
+  if (!sim::kRealPlayer) GTEST_SKIP() << "needs the real player";
+  // Nothing marks its last picture as complete, and the decoder holds pictures back to reorder them.
+  const int32_t handle = ByName(Add(sim::PlainEncoderOutput()), VELTRA_HIDDEN_WINDOW);
+  EXPECT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_FAST, 2, 0));
+  const std::string picture = folder.File("picture.jpg");
+  for (const size_t round : {1, 2}) {
+    if (round == 2) {
+      StreamByHand();
+      ASSERT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_SEEK, 1, 0));
+      SendAndEnd(sim::MediaStream{{sim::Clip().frames.front()}}.Bytes());
+    }
+    ASSERT_EQ(app.Outcome(round), VELTRA_POSITION_END);
+    ASSERT_TRUE(VELTRA_LocalCatchPic(handle, picture.c_str()));
+    EXPECT_EQ(sim::ClipPictureNumber(sim::DecodePictures(picture).at(0)), round == 1 ? 49 : 0);
+  }
 }
 
 TEST_F(PlayBackTest, SpanInAWindowIsReopenedAtANewPositionWithAllItsSettings) {
