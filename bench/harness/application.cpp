@@ -1,5 +1,7 @@
 #include "harness/application.h"
 
+#include <future>
+
 #include "harness/measure.h"
 #include "harness/recorder_process.h"
 #include "harness/require.h"
@@ -26,9 +28,15 @@ int32_t Application::LogIn(uint16_t port) const {
   return loginId;
 }
 
+// Side by side, because each login gives the device 50 ms before it speaks.
 std::vector<int32_t> Application::LogInMany(uint16_t port, size_t count) const {
+  constexpr size_t kAtOnce = 50;
   std::vector<int32_t> loginIds;
-  while (loginIds.size() < count) loginIds.push_back(LogIn(port));
+  while (loginIds.size() < count) {
+    std::vector<std::future<int32_t>> logins(std::min(kAtOnce, count - loginIds.size()));
+    for (auto& login : logins) login = std::async(std::launch::async, &Application::LogIn, this, port);
+    for (auto& login : logins) loginIds.push_back(login.get());
+  }
   return loginIds;
 }
 
