@@ -1,12 +1,14 @@
 /* Playing a device's recordings and downloading them.
  *
  * An opener gives a handle, or 0 and a last error. The handle lasts until it is stopped or its device is
- * logged out, also after the end has been reported. One playback and one download can run per video channel;
- * those of one device share a connection, so a callback that keeps refusing holds the others back too.
+ * logged out, also after the end has been reported. A video channel has room for one playback and one
+ * download; until that is stopped, a second fails with VELTRA_ERROR_CHANNEL_IN_USE. Those of one device share
+ * a connection, so a callback that keeps refusing holds the others back too.
  *
  * The callbacks run on the library's threads, perhaps before the opener has returned, and may call any
  * function here. Only a download's progress comes on the thread that serves all devices: be quick there, and
- * open nothing. Once a stop has returned, no further callback comes. File names are in the local code page.
+ * open nothing. Once a stop or logout has returned outside a callback, none runs or comes any more. File
+ * names are in the local code page.
  */
 #ifndef QUARVEL_PLAYBACK_H
 #define QUARVEL_PLAYBACK_H
@@ -23,8 +25,8 @@ enum VELTRA_Position {
   /** Everything has been handed over or shown, and the local files are complete and closed. */
   VELTRA_POSITION_END = -1,
   /** Something is missing: a write failed, the connection was lost, a span has more than the 256 files that
-   *  one download takes, or one of its later files could not be started, which also ends the handle. After a
-   *  failed write the data callback still gets the rest of that local file. */
+   *  one download takes, or one of its later files could not be started, which also ends the handle. A failed
+   *  write does not end the download: the data callback and the later files still get their bytes. */
   VELTRA_POSITION_FAILED = -2
 };
 
@@ -34,8 +36,8 @@ enum VELTRA_Position {
 typedef void (*VELTRA_PositionCallback)(int32_t handle, int32_t total, int32_t position, VELTRA_USER user);
 
 /** At most 1,024 bytes of the stream, lent for the call; kind is 0. Return 1 or more to take them, 0 to get
- *  them again after 5 ms, or a negative value to get nothing more. While 2 MiB wait the device is asked to
- *  pause. */
+ *  them again after 5 ms, or a negative value to get nothing more: the device is then told to stop, and a
+ *  download fails, unless it also writes a file. While 2 MiB wait the device is asked to pause. */
 typedef int32_t (*VELTRA_RecordDataCallback)(int32_t handle, int32_t kind, const uint8_t* data,
                                              int32_t length, VELTRA_USER user);
 
@@ -120,7 +122,7 @@ VELTRA_API int32_t VELTRA_GetFileByName_V2(int32_t loginId, const VELTRA_RecordF
  *  The first takes the span's file name; when that is empty, its made name is stored there. With merge, all
  *  recordings go into the first file; pictures are never merged.
  *
- *  * Gives VELTRA_DOWNLOAD_FOLDER_FAILED, with VELTRA_ERROR_WRITE_FILE, when the folder cannot be made; 0
+ *  Gives VELTRA_DOWNLOAD_FOLDER_FAILED, with VELTRA_ERROR_WRITE_FILE, when the folder cannot be made; 0
  *  with VELTRA_ERROR_NOT_FOUND for a span without files; 0 without a code when there is no folder or data
  *  callback. */
 VELTRA_API int32_t VELTRA_GetFileByTime(int32_t loginId, VELTRA_RecordFindInfo* span, const char* folder,

@@ -117,20 +117,29 @@ void CDvrDevice::CloseChannel(const CDvrChannel& channel) {
     if (filed == channels_.end() || filed->second.get() != &channel) return;
     closed = std::move(channels_.extract(filed).mapped());
 
-    // A shared connection stays for the next stream, except that the last download takes it along.
-    const bool lastUser = type == ChannelType::kTalk ||
-                          (type == ChannelType::kMedia && !setup_.sharedMediaConnection) ||
-                          (type == ChannelType::kDownload && !CarriesRecordings());
-    if (const auto key = LinkOf(channel); key && lastUser) {
+    if (const auto key = LinkOf(channel); key && IsLastUser(channel)) {
       if (auto link = links_.extract(*key)) unused = std::move(link.mapped());
     }
   }
   if (unused) Hangup(*unused);
 }
 
-bool CDvrDevice::CarriesRecordings() const {
-  return std::ranges::any_of(channels_,
-                             [this](const auto& filed) { return LinkOf(*filed.second) == kDownloadLink; });
+bool CDvrDevice::KeepsConnectionOf(const CDvrChannel& channel) const {
+  const std::lock_guard lock(mutex_);
+  return !IsLastUser(channel);
+}
+
+// Under mutex_. A shared connection stays for the next stream, except that the last download takes it along.
+bool CDvrDevice::IsLastUser(const CDvrChannel& channel) const {
+  switch (channel.Type()) {
+    case ChannelType::kTalk: return true;
+    case ChannelType::kMedia: return !setup_.sharedMediaConnection;
+    case ChannelType::kDownload:
+      return std::ranges::none_of(channels_, [&](const auto& filed) {
+        return filed.second.get() != &channel && LinkOf(*filed.second) == kDownloadLink;
+      });
+    default: return false;
+  }
 }
 
 std::optional<CDvrDevice::LinkKey> CDvrDevice::LinkOf(const CDvrChannel& channel) const {

@@ -84,7 +84,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   bool Send(const Request& request, ISocketInterface* via = nullptr) const;
   bool SendTalkData(ByteView data) const;
   bool OpenRequest(const RequestChannelPtr& channel, const Request& request, ISocketInterface* via);
-  RequestChannelPtr FindRequest(const PacketHeader& reply) { return requests_.Find(reply); }
+  void DeliverAnswer(const Packet& packet) { requests_.Deliver(packet); }
 
   // --- Channels. An open gives 0 or an error code, and leaves nothing behind when it fails. ---
 
@@ -102,6 +102,12 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
 
   // Removes this very channel, if it is filed, and closes the sub-connection that it alone used.
   void CloseChannel(const CDvrChannel& channel);
+
+  // Whether the connection of a download or playback channel would stay if the channel were closed now.
+  bool KeepsConnectionOf(const CDvrChannel& channel) const;
+
+  // Held while the start of a download or playback waits for its answer; see StartRequest.
+  std::mutex& RecordingStartTurn() { return recordingStart_; }
 
   // Has the data that a download or playback channel answered with kNotNow offered again.
   void ResumeDownloads() const;
@@ -149,7 +155,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   SocketPtr FindLink(LinkKey key) const;
   bool AddLink(LinkKey key, const SocketPtr& socket, int32_t linkIndex);
   void DropLink(LinkKey key);
-  bool CarriesRecordings() const;
+  bool IsLastUser(const CDvrChannel& channel) const;
 
   int32_t OpenStream(const ChannelPtr& channel, const StreamClaim& claim);
   int32_t ConnectAndClaim(LinkKey key, int32_t channelNumber, const StreamClaim& claim);
@@ -167,6 +173,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   std::mutex mediaOpen_;
   std::mutex downloadOpen_;
   std::mutex talkOpen_;
+  std::mutex recordingStart_;
 
   mutable std::mutex mutex_;
   std::map<ChannelKey, ChannelPtr> channels_;

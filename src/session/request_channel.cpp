@@ -80,15 +80,6 @@ std::optional<ReplyRoute> RouteOfReply(MessageId id) {
   }
 }
 
-class CDvrControlChannel final : public CDvrRequestChannel {
- public:
-  using CDvrRequestChannel::CDvrRequestChannel;
-
-  Fit FitOf(const PacketHeader& reply) const override {
-    return IsReplyId(reply.messageId) ? Fit::kByMessageId : Fit::kNone;
-  }
-};
-
 class CDvrConfigChannel final : public CDvrRequestChannel {
  public:
   using CDvrRequestChannel::CDvrRequestChannel;

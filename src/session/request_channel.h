@@ -45,6 +45,8 @@ class CDvrRequestChannel : public CDvrChannel {
   bool IsExpired(Clock::time_point now) const { return now > deadline_; }
 
   virtual void OnAnswer(const Packet& packet);
+  // A packet that fits this request has gone to an older one, or one that it fits better.
+  virtual void OnAnswerToAnother(const Packet& /*packet*/) {}
   void Abandon() { wait_.Abandon(); }
   bool Wait() { return wait_.WaitUntil(deadline_); }
 
@@ -64,6 +66,15 @@ class CDvrRequestChannel : public CDvrChannel {
   uint32_t requestNumber_ = 0;
   uint32_t sequence_ = 0;
   SyncWaitContext wait_;
+};
+
+class CDvrControlChannel : public CDvrRequestChannel {
+ public:
+  using CDvrRequestChannel::CDvrRequestChannel;
+
+  Fit FitOf(const PacketHeader& reply) const override {
+    return IsReplyId(reply.messageId) ? Fit::kByMessageId : Fit::kNone;
+  }
 };
 
 using RequestChannelPtr = std::shared_ptr<CDvrRequestChannel>;

@@ -1,5 +1,8 @@
 #include "session/request_table.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace TQ_QUARVEL {
 
 bool RequestTable::Open(const RequestChannelPtr& channel, const Request& request, const Sender& send) {
@@ -22,18 +25,23 @@ void RequestTable::Remove(const CDvrChannel& channel) {
   std::erase_if(waiting_, [&](const RequestChannelPtr& filed) { return filed.get() == &channel; });
 }
 
-RequestChannelPtr RequestTable::Find(const PacketHeader& reply) {
+std::vector<RequestChannelPtr> RequestTable::Fitting(const PacketHeader& reply) {
   const std::lock_guard lock(mutex_);
   DropExpired();
-  RequestChannelPtr best;
-  auto bestFit = CDvrRequestChannel::Fit::kNone;
-  for (const RequestChannelPtr& channel : waiting_) {
-    if (const auto fit = channel->FitOf(reply); fit > bestFit) {
-      best = channel;
-      bestFit = fit;
-    }
+  std::vector<RequestChannelPtr> fitting;
+  std::ranges::copy_if(waiting_, std::back_inserter(fitting), [&](const RequestChannelPtr& channel) {
+    return channel->FitOf(reply) != CDvrRequestChannel::Fit::kNone;
+  });
+  return fitting;
+}
+
+void RequestTable::Deliver(const Packet& packet) {
+  const std::vector<RequestChannelPtr> fitting = Fitting(packet.header);
+  const auto best = std::ranges::max_element(
+      fitting, {}, [&](const RequestChannelPtr& channel) { return channel->FitOf(packet.header); });
+  for (const RequestChannelPtr& channel : fitting) {
+    channel == *best ? channel->OnAnswer(packet) : channel->OnAnswerToAnother(packet);
   }
-  return best;
 }
 
 void RequestTable::Shut() {

@@ -20,13 +20,14 @@ class RequestTable {
   bool Open(const RequestChannelPtr& channel, const Request& request, const Sender& send);
   void Remove(const CDvrChannel& channel);
 
-  // The request that this packet answers, or null.
-  RequestChannelPtr Find(const PacketHeader& reply);
+  // Hands the packet to the request that it answers, if there is one.
+  void Deliver(const Packet& packet);
 
   // Ends every wait and refuses further requests.
   void Shut();
 
  private:
+  std::vector<RequestChannelPtr> Fitting(const PacketHeader& reply);
   void DropExpired();
 
   std::mutex mutex_;

@@ -73,9 +73,7 @@ PacketVerdict OnDeviceData(CDvrDevice& device, const Packet& packet) {
     case MessageId::kAccessoryAdded:
       return StateReport<Add433DevResult>(device, body, "Add433DevResult", VELTRA_UPLOAD_433_ADDED);
 
-    default:
-      if (const RequestChannelPtr request = device.FindRequest(packet.header)) request->OnAnswer(packet);
-      return PacketVerdict::kTaken;
+    default: device.DeliverAnswer(packet); return PacketVerdict::kTaken;
   }
 }
 

@@ -18,12 +18,20 @@ CDvrDownLoadChannel::CDvrDownLoadChannel(const DevicePtr& device, const Recorded
     : CDvrChannel(device, first.download ? ChannelType::kDownload : ChannelType::kPlayback, first.channel),
       listener_(std::move(listener)) {}
 
+bool CDvrDownLoadChannel::IsTaken() const {
+  const DevicePtr device = Device();
+  const ChannelPtr filed = device ? device->FindChannel(Type(), ChannelNumber()) : nullptr;
+  return filed && filed.get() != this;
+}
+
 int32_t CDvrDownLoadChannel::Claim(const RecordedStream& stream) {
   const DevicePtr device = Device();
   if (!device) return VELTRA_ERROR_INVALID_HANDLE;
   device->CloseChannel(*this);
   if (const int32_t error = device->OpenDownloadChannel(shared_from_this(), stream)) {
-    return error == VELTRA_ERROR_CLAIM_REFUSED && !stream.download ? error : VELTRA_ERROR_OPEN_CHANNEL;
+    const bool named =
+        error == VELTRA_ERROR_CHANNEL_IN_USE || (error == VELTRA_ERROR_CLAIM_REFUSED && !stream.download);
+    return named ? error : VELTRA_ERROR_OPEN_CHANNEL;
   }
   if (const std::lock_guard lock(mutex_); !closed_) return VELTRA_OK;
   device->CloseChannel(*this);
@@ -32,15 +40,30 @@ int32_t CDvrDownLoadChannel::Claim(const RecordedStream& stream) {
 
 int32_t CDvrDownLoadChannel::Start(const RecordedStream& stream, Milliseconds wait) {
   const DevicePtr device = Device();
+  if (!device) return VELTRA_ERROR_INVALID_HANDLE;
+  const std::lock_guard turn(device->RecordingStartTurn());
+  const Request request = PlayBackRequest(device->SessionId(), stream, PlayKind::kStart, stream.startValue);
+  const auto start = std::make_shared<StartRequest>(device, request, wait);
+  bool followsFile = false;
   {
+    // Sent under the lock, so that a stop cannot overtake it.
     const std::lock_guard lock(mutex_);
-    if (!device || closed_) return VELTRA_ERROR_INVALID_HANDLE;
+    if (closed_) return VELTRA_ERROR_INVALID_HANDLE;
+    followsFile = std::exchange(open_, true);
+    // Devices are used to a stop between the files of a span, which names the file to come.
+    if (followsFile) Post(stream, PlayKind::kStop);
     stream_ = stream;
-    open_ = true;
+    starting_ = start;
+    if (!device->OpenRequest(start, request, nullptr)) return VELTRA_ERROR_GENERAL;
   }
-  const int32_t outcome = RequestOutcome(
-      device, PlayBackRequest(device->SessionId(), stream, PlayKind::kStart, stream.startValue), wait);
-  return outcome == VELTRA_ERROR_OPEN_CHANNEL ? VELTRA_ERROR_GENERAL : outcome;
+  const int32_t outcome = start->Outcome();
+  // The answer to that stop must not leave a span waiting for ever for a file that does not come.
+  return followsFile && start->IsInDoubt() ? VELTRA_ERROR_TIMEOUT : outcome;
+}
+
+void CDvrDownLoadChannel::NoteStreamBegun() {
+  const std::lock_guard lock(mutex_);
+  if (const auto start = std::exchange(starting_, nullptr)) start->OnStreamBegun();
 }
 
 // Posted rather than just sent, or its answer would pass for that of the next start.
@@ -65,8 +88,7 @@ bool CDvrDownLoadChannel::Locate(int64_t secondsFromStart) {
 
 bool CDvrDownLoadChannel::Restart() {
   const std::lock_guard lock(mutex_);
-  open_ = !closed_ && Post(stream_, PlayKind::kStart, stream_.startValue);
-  return open_;
+  return open_ && Post(stream_, PlayKind::kStart, stream_.startValue);
 }
 
 void CDvrDownLoadChannel::Stop(bool awaitAnswer) {
@@ -78,7 +100,7 @@ void CDvrDownLoadChannel::Stop(bool awaitAnswer) {
   const DevicePtr device = Device();
   if (!wasOpen || !device) return;
   device->ResumeDownloads();
-  if (awaitAnswer && !device->IsLoggedOut()) {
+  if (awaitAnswer && !device->IsLoggedOut() && device->KeepsConnectionOf(*this)) {
     RequestOutcome(device, PlayBackRequest(device->SessionId(), stream, PlayKind::kStop), kAnswerWait);
   } else {
     Post(stream, PlayKind::kStop);
@@ -104,11 +126,13 @@ PacketVerdict CDvrDownLoadChannel::OnData(ByteView data) {
     open_ = false;
     return PacketVerdict::kTaken;
   }
+  NoteStreamBegun();
   const auto listener = listener_.lock();
   return listener ? listener->OnStreamData(data) : PacketVerdict::kTaken;
 }
 
 void CDvrDownLoadChannel::OnEnd() {
+  NoteStreamBegun();
   if (const auto listener = listener_.lock()) listener->OnStreamEnd();
 }
 

@@ -10,6 +10,7 @@
 
 #include "session/channel.h"
 #include "session/requests/stream_requests.h"
+#include "session/start_request.h"
 
 namespace TQ_QUARVEL {
 
@@ -30,6 +31,9 @@ class CDvrDownLoadChannel final : public CDvrChannel,
   CDvrDownLoadChannel(const DevicePtr& device, const RecordedStream& first,
                       std::weak_ptr<IRecordingListener> listener);
 
+  // Whether another channel of this type and number is filed, so that a claim would fail.
+  bool IsTaken() const;
+
   // Files the channel and gets it a connection, also anew after a loss. 0 or an error code.
   int32_t Claim(const RecordedStream& stream);
 
@@ -41,12 +45,11 @@ class CDvrDownLoadChannel final : public CDvrChannel,
   bool Control(PlayKind kind, int32_t value = 0, int32_t speed = 0);
   bool Pause(bool pause) { return Control(pause ? PlayKind::kPause : PlayKind::kContinue); }
   bool Locate(int64_t secondsFromStart);
-
   // Starts the same stream once more, without waiting.
   bool Restart();
 
   // Stops an open stream. Waiting for the answer lets what is still on its way arrive, so that it is not
-  // taken for the beginning of the next stream.
+  // taken for the beginning of the next stream; there is no need for that when the connection ends too.
   void Stop(bool awaitAnswer);
 
   // Has a packet that the listener could not take offered again.
@@ -61,11 +64,13 @@ class CDvrDownLoadChannel final : public CDvrChannel,
 
  private:
   bool Post(const RecordedStream& stream, PlayKind kind, int32_t value = 0, int32_t speed = 0) const;
+  void NoteStreamBegun();
 
   const std::weak_ptr<IRecordingListener> listener_;
 
   std::mutex mutex_;
   RecordedStream stream_;
+  std::shared_ptr<StartRequest> starting_;  // until the stream has begun
   bool open_ = false;
   bool closed_ = false;
 };

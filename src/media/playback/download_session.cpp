@@ -30,7 +30,8 @@ DownloadSession::DownloadSession(int32_t loginId, const SpanFiles& listed, Downl
 
 int32_t DownloadSession::PrepareFile(size_t index) {
   if (index >= target_.paths.size()) return VELTRA_OK;
-  if (!CloseFile()) return VELTRA_ERROR_WRITE_FILE;
+  // Like any failed write, this is reported but does not end the download.
+  if (!CloseFile()) earlierFileBroken_ = true;
   const std::lock_guard lock(fileMutex_);
   if (released_) return VELTRA_ERROR_INVALID_HANDLE;
   const bool created =
@@ -40,7 +41,7 @@ int32_t DownloadSession::PrepareFile(size_t index) {
 
 void DownloadSession::OnReceived(ByteView data) {
   received_ += data.size();
-  if (!Store(data)) ReportFailure(VELTRA_ERROR_WRITE_FILE);
+  if (!Store(data) || earlierFileBroken_) ReportFailure(VELTRA_ERROR_WRITE_FILE);
   if (failure_ == 0) Callbacks().ReportPosition(TotalKib(), ReceivedKib());
 }
 
@@ -55,7 +56,7 @@ bool DownloadSession::CloseFile() {
 }
 
 void DownloadSession::Conclude(int32_t error) {
-  if (!CloseFile() && !error) error = VELTRA_ERROR_WRITE_FILE;
+  if ((!CloseFile() || earlierFileBroken_) && !error) error = VELTRA_ERROR_WRITE_FILE;
   if (!listComplete_ && !error) error = VELTRA_ERROR_NO_RESOURCES;
   if (error) return ReportFailure(error);
   if (failure_ != 0) return;

@@ -38,6 +38,7 @@ class DownloadSession final : public RecordingSession {
   const bool listComplete_;
   std::atomic<uint64_t> received_ = 0;
   std::atomic<int32_t> failure_ = 0;
+  std::atomic<bool> earlierFileBroken_ = false;
   std::atomic<bool> complete_ = false;
 
   std::mutex fileMutex_;

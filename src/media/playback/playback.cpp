@@ -33,13 +33,20 @@ std::shared_ptr<Session> CPlayBack::Find(int32_t handle) const {
 // The caller holds the session, so it is not destroyed under the lock.
 bool CPlayBack::Forget(int32_t handle) {
   const std::lock_guard lock(mutex_);
-  return sessions_.erase(handle) > 0;
+  const auto found = sessions_.find(handle);
+  if (found == sessions_.end()) return false;
+  stopped_.Add(found->second->LoginId(), handle, found->second->Gate());
+  sessions_.erase(found);
+  return true;
 }
 
 template <typename Session>
 int32_t CPlayBack::Stop(int32_t handle) {
   const auto session = Find<Session>(handle);
-  if (!session || !Forget(handle)) return VELTRA_ERROR_INVALID_HANDLE;
+  if (!session || !Forget(handle)) {
+    stopped_.WaitForStream(handle);
+    return VELTRA_ERROR_INVALID_HANDLE;
+  }
   session->Stop();
   return VELTRA_OK;
 }
@@ -69,6 +76,7 @@ void CPlayBack::CloseByDevice(const DevicePtr& device) {
     }
   }
   for (const int32_t handle : handles) Stop<RecordingSession>(handle);
+  stopped_.WaitForDevice(device->LoginId());
 }
 
 int32_t CPlayBack::PlayBackByName(const DevicePtr& device, const RecordFileInfo* record,

@@ -11,6 +11,7 @@
 
 #include "media/playback/download_session.h"
 #include "media/playback/playback_session.h"
+#include "media/stopped_streams.h"
 #include "session/manager.h"
 
 namespace TQ_QUARVEL {
@@ -66,6 +67,7 @@ class CPlayBack final : public IDeviceService {
 
   mutable std::mutex mutex_;
   std::map<int32_t, SessionPtr> sessions_;
+  StoppedStreams stopped_;
 };
 
 }  // namespace TQ_QUARVEL

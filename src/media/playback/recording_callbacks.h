@@ -38,8 +38,7 @@ class RecordingCallbacks {
   Delivery OfferData(ByteView data);
   Delivery OfferFrame(const VELTRA_StreamFrameInfo& frame);
 
-  // See CallbackGate::Shut.
-  void Shut() { gate_.Shut(); }
+  CallbackGate& Gate() { return gate_; }
 
  private:
   template <typename Call>

@@ -33,6 +33,10 @@ RecordingSession::RecordingSession(int32_t loginId, std::vector<RecordedFile> fi
       flow_([this](bool stopFeeding) { Throttle(stopFeeding); }, [this] { Channel()->ResumeConnection(); }),
       files_(std::move(files)) {}
 
+std::weak_ptr<CallbackGate> RecordingSession::Gate() {
+  return std::shared_ptr<CallbackGate>(shared_from_this(), &callbacks_.Gate());
+}
+
 int32_t RecordingSession::Prepare(const DevicePtr& device, std::function<void()> forget) {
   auto sink = MakeSink();
   if (!sink) return sink.Error();
@@ -40,7 +44,9 @@ int32_t RecordingSession::Prepare(const DevicePtr& device, std::function<void()>
   buffering_ = sink_ != nullptr;
   forget_ = std::move(forget);
   channel_ = std::make_shared<CDvrDownLoadChannel>(device, files_.front().stream, weak_from_this());
-  return VELTRA_OK;
+  // Found out ahead of the claim: by then the local file is created, and it may be that of the other
+  // download.
+  return channel_->IsTaken() ? VELTRA_ERROR_CHANNEL_IN_USE : VELTRA_OK;
 }
 
 int32_t RecordingSession::Open(Milliseconds startWait) {
@@ -153,18 +159,21 @@ int32_t RecordingSession::Pause(bool pause) {
   const bool before = paused_.exchange(pause);
   const bool sent = Channel()->Pause(pause);
   if (!sent && pause) paused_ = before;
+  if (!pause) continueOwed_ = false;
   wake_.Set();
   return sent ? VELTRA_OK : VELTRA_ERROR_PAUSE;
 }
 
 void RecordingSession::EndPause() {
-  if (paused_.exchange(false) && !flow_.IsFeedingStopped()) Channel()->Pause(false);
+  if (paused_.exchange(false) && continueOwed_.exchange(false)) Channel()->Pause(false);
   wake_.Set();
 }
 
 // A buffer that runs empty must not undo the application's pause.
 void RecordingSession::Throttle(bool stopFeeding) {
-  if (stopFeeding || !paused_) Channel()->Pause(stopFeeding);
+  const bool keptBack = !stopFeeding && paused_;
+  continueOwed_ = keptBack;
+  if (!keptBack) Channel()->Pause(stopFeeding);
 }
 
 bool RecordingSession::Locate(int64_t secondsFromStart) {
@@ -220,7 +229,7 @@ void RecordingSession::Stop() {
   lock.unlock();
   wake_.Set();
 
-  callbacks_.Shut();
+  callbacks_.Gate().Shut();
   // From a callback nothing is awaited: the pump, or the thread that would bring the answer, may wait for it.
   const bool mayWait = !CallbackGate::InCallback();
   mayWait ? pump_.Join() : pump_.Retire();

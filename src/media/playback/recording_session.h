@@ -34,6 +34,8 @@ class RecordingSession : public IRecordingListener, public std::enable_shared_fr
   int32_t Handle() const { return handle_; }
   int32_t LoginId() const { return loginId_; }
 
+  std::weak_ptr<CallbackGate> Gate();
+
   // Once, before any other thread knows the session. `forget` takes it off its owner's list when it gives up.
   int32_t Prepare(const DevicePtr& device, std::function<void()> forget);
 
@@ -67,7 +69,7 @@ class RecordingSession : public IRecordingListener, public std::enable_shared_fr
   // Stops the stream and starts this one in place of all files. The session does not survive a failure.
   int32_t Replace(RecordedFile file);
 
-  // Ends the application's pause, if there is one.
+  // Ends the application's pause, if there is one, and sends only what that pause has kept back.
   void EndPause();
 
  private:
@@ -119,7 +121,8 @@ class RecordingSession : public IRecordingListener, public std::enable_shared_fr
   RecordingCallbacks callbacks_;
   StreamFlowBuffer flow_;
   std::function<void()> forget_;
-  std::atomic<bool> paused_ = false;  // by the application
+  std::atomic<bool> paused_ = false;        // by the application
+  std::atomic<bool> continueOwed_ = false;  // the flow buffer has drained during that pause
 
   // Held by whoever starts or moves the stream, also while the device's answer is awaited.
   std::mutex turn_;

@@ -82,7 +82,10 @@ TEST_F(DownloadTest, SeventyFilesArriveOnceEachInALongFolder) {
 
   EXPECT_TRUE(FilesIn(deep) == expected);
   EXPECT_STREQ(span.fileName, "01_20160303_080000.h264");
-  EXPECT_EQ(Actions(), Texts(70, "DownloadStart"));
+  Texts actions{"DownloadStart"};
+  for (int i = 1; i < 70; ++i) actions.insert(actions.end(), {"DownloadStop", "DownloadStart"});
+  EXPECT_EQ(Actions(), actions);
+  EXPECT_EQ(ParameterOf(Control("DownloadStop")), ParameterOf(Control("DownloadStart", 2)));
   EXPECT_EQ(recorder.Received(sim::kPlaybackClaim).size(), 1U);
   EXPECT_EQ(recorder.WaitFor(sim::kFileSearch, 2).Record()["BeginTime"], "2016-03-03 09:03:00");
 }
@@ -152,8 +155,8 @@ TEST_F(DownloadTest, SpanGoesOnAcrossChannelsAndAConnectionLostBetweenFiles) {
 
   ASSERT_EQ(app.Outcome(), VELTRA_POSITION_END);
   EXPECT_EQ(app.Bytes(), "one two three");
-  EXPECT_EQ(Actions(), (Texts{"DownloadStart", "DownloadPause", "DownloadContinue", "DownloadStart",
-                              "DownloadStop", "DownloadStart"}));
+  EXPECT_EQ(Actions(), (Texts{"DownloadStart", "DownloadPause", "DownloadContinue", "DownloadStop",
+                              "DownloadStart", "DownloadStop", "DownloadStart"}));
 }
 
 TEST_F(DownloadTest, RefusedFramesAreOfferedAgainAndTheLastOneIsNotForgotten) {
@@ -194,6 +197,18 @@ TEST_F(DownloadTest, FullDiskIsAFailureWhetherAWriteOrTheCloseFindsIt) {
   }
 }
 
+TEST_F(DownloadTest, FullDiskDoesNotEndASpan) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+  Add("first");
+  Add("second");
+  fs::create_symlink("/dev/full", folder.Path() / "01_20160303_080000.h264");
+  const int32_t handle = ByTime(root, false);
+  EXPECT_EQ(app.Outcome(), VELTRA_POSITION_FAILED);
+  EXPECT_EQ(VELTRA_GetDownloadPos(handle), VELTRA_ERROR_WRITE_FILE);
+  EXPECT_TRUE(VELTRA_StopGetFile(handle));
+  EXPECT_EQ(sim::LoadFile(folder.File("01_20160303_080100.h264")), "second");
+}
+
 TEST_F(DownloadTest, LostConnectionNeverLooksComplete) {
   const Recording recording = Add(sim::Noise(8192));
   StreamByHand();
@@ -211,7 +226,7 @@ TEST_F(DownloadTest, LostConnectionNeverLooksComplete) {
   }
 }
 
-TEST_F(DownloadTest, LaterFileThatCannotBeCreatedOrIsRefusedIsAFailure) {
+TEST_F(DownloadTest, LaterFileThatCannotBeCreatedOrStartedIsAFailure) {
   Add("first");
   const Recording second = Add("second");
   const auto expectFailure = [&](const std::string& into, size_t round) {
@@ -230,6 +245,11 @@ TEST_F(DownloadTest, LaterFileThatCannotBeCreatedOrIsRefusedIsAFailure) {
     return refused;
   });
   expectFailure(folder.File("refused"), 2);
+
+  Intercept([name = second.name](const sim::Request& request) {
+    return request.Action() == "DownloadStart" && ParameterOf(request)["FileName"] == name;
+  });
+  expectFailure(folder.File("unanswered"), 3);
 }
 
 TEST_F(DownloadTest, SpanOfTooManyFilesIsAFailureAfterThoseThatFit) {
@@ -278,8 +298,9 @@ TEST_F(DownloadTest, OpenersSayWhyTheyFailAndLeaveNothingBehind) {
   Intercept({});
 
   EXPECT_GT(ByName(recording, file.c_str()), 0);
-  expectError(ByName(recording, nullptr, Receiver::OnData), VELTRA_ERROR_OPEN_CHANNEL);
   EXPECT_EQ(app.Outcome(), VELTRA_POSITION_END);
+  expectError(ByName(recording, file.c_str()), VELTRA_ERROR_CHANNEL_IN_USE);
+  EXPECT_EQ(sim::LoadFile(file), recording.bytes);
 }
 
 TEST_F(DownloadTest, LateAnswerToAStopIsNotTakenForTheNextStarts) {
@@ -294,6 +315,23 @@ TEST_F(DownloadTest, LateAnswerToAStopIsNotTakenForTheNextStarts) {
   });
   VELTRA_StopGetFile(handle);
   EXPECT_EQ(ByName(recording, file.c_str()), 0);
+  EXPECT_EQ(VELTRA_GetLastError(), VELTRA_ERROR_NO_RIGHT);
+}
+
+TEST_F(DownloadTest, StartGetsItsAnswerFromADeviceThatAnswersNothingElse) {
+  const Recording first = Add("one ");
+  for (int i = 0; i < 19; ++i) Add("more ");
+  Intercept([](const sim::Request& request) { return request.Action() != "DownloadStart"; });
+  const int32_t handle = ByTime(root, true);
+  EXPECT_EQ(app.Outcome(), VELTRA_POSITION_END);
+  EXPECT_EQ(sim::LoadFile(folder.File(span.fileName)).size(), 4U + 19 * 5);
+  EXPECT_TRUE(VELTRA_StopGetFile(handle));
+
+  Intercept([](const sim::Request& request) {
+    if (request.Action() == "DownloadStart") request.Reply(107);
+    return true;
+  });
+  EXPECT_EQ(ByName(first, file.c_str()), 0);
   EXPECT_EQ(VELTRA_GetLastError(), VELTRA_ERROR_NO_RIGHT);
 }
 

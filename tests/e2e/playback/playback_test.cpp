@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "e2e/playback/archive_fixture.h"
 #include "support/picture.h"
 #include "support/player_double.h"
@@ -65,8 +67,12 @@ TEST_F(PlayBackTest, BufferThatRunsEmptyDoesNotUndoTheApplicationsPause) {
   EXPECT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_PAUSE, 0, 0));
   taking.Set();
   app.Outcome();
+  // A change of speed ends that pause, and with it goes what the buffer had to say; otherwise it goes alone.
+  EXPECT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_FAST, 1, 0));
+  EXPECT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_PAUSE, 0, 0));
+  EXPECT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_SLOW, 1, 0));
   VELTRA_StopPlayBack(handle);
-  EXPECT_EQ(Actions(), (Texts{"Start", "Pause", "Pause", "Stop"}));
+  EXPECT_EQ(Actions(), (Texts{"Start", "Pause", "Pause", "Fast", "Continue", "Pause", "Slow", "Stop"}));
 }
 
 TEST_F(PlayBackTest, FramesBeginAtAKeyFrameAndReportTheirSeconds) {
@@ -261,6 +267,7 @@ TEST_F(PlayBackTest, ControlsReportTheirFailures) {
   app.Outcome();
   ExpectFailure(VELTRA_PlayBackControl(file, VELTRA_PLAYBACK_PAUSE, 0, 0), VELTRA_ERROR_PAUSE);
   ExpectFailure(VELTRA_PlayBackControl(file, VELTRA_PLAYBACK_FAST, 1, 0), VELTRA_ERROR_NETWORK);
+  ExpectFailure(VELTRA_PlayBackControl(file, VELTRA_PLAYBACK_SEEK, 1, 0), VELTRA_ERROR_NETWORK);
 }
 
 TEST_F(PlayBackTest, OpenersSayWhyTheyFail) {
@@ -282,18 +289,23 @@ TEST_F(PlayBackTest, OpenersSayWhyTheyFail) {
                 VELTRA_ERROR_GENERAL);
 }
 
-TEST_F(PlayBackTest, StopInsideTheCallbackEndsTheCalls) {
-  app.verdict = [this](int32_t handle) {
-    EXPECT_TRUE(VELTRA_StopPlayBack(handle));
-    taking.Set();
+TEST_F(PlayBackTest, StopInsideTheCallbackEndsTheCallsAndASecondStopOrLogoutWaitsForIt) {
+  const Recording recording = Add(sim::Noise(1024 + 1));
+  sim::Collector<bool> stops;
+  app.verdict = [&](int32_t handle) {
+    stops.Add(VELTRA_StopPlayBack(handle));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(100));  // time for a call that does not wait to return
     return 1;
   };
-  ASSERT_GT(ByName(Add(sim::Noise(kMebibyte))), 0);
-  ASSERT_TRUE(taking.Wait());
-  Control("Stop");
-  VELTRA_Logout(loginId);
-  app.pieces.WaitForCount(1);
-  EXPECT_EQ(app.pieces.Count(), 1U);
+  for (const size_t round : {1, 2}) {
+    const int32_t handle = ByName(recording);
+    EXPECT_TRUE(stops.WaitForCount(round).back());
+    Control("Stop", round);
+    if (round == 1) ExpectFailure(VELTRA_StopPlayBack(handle), VELTRA_ERROR_INVALID_HANDLE);
+    if (round == 2) VELTRA_Logout(loginId);
+    EXPECT_EQ(app.pieces.Count(), round);
+  }
   EXPECT_EQ(app.outcomes.Count(), 0U);
 }
 
