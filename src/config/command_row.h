@@ -71,9 +71,12 @@ struct RequestBody {
 // What the replies to a get have brought so far.
 struct CommandAnswer {
   static constexpr int32_t kSuccess = 100;
+  static constexpr int32_t kAccepted = 1;  // Ends a get well, but vouches for no record.
   static constexpr int32_t kUnreadable = 0;
 
-  int32_t ret = kUnreadable;  // One of the two above, or the device's refusal.
+  bool EndsWell() const { return ret == kSuccess || ret == kAccepted; }
+
+  int32_t ret = kUnreadable;  // One of the above, or the device's refusal.
   Bytes record;               // For the caller's buffer, whatever `ret` says.
   size_t returnedSize = 0;
   bool complete = true;  // False while further replies are to come.

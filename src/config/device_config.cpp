@@ -20,9 +20,6 @@ namespace {
 
 constexpr Milliseconds kInformationWait{5000};
 
-// Besides kRetOk, a query may be answered with this.
-constexpr int32_t kRetAccepted = 1;
-
 DeviceFacts FactsOf(const CDvrDevice& device) {
   return {.sessionId = device.SessionId(),
           .deviceType = device.GetLoginInfo().deviceType,
@@ -70,7 +67,7 @@ int32_t QueryAndWait(const DevicePtr& device, const Request& request, const GetR
     if (query.returnedSize) *query.returnedSize = static_cast<uint32_t>(answer.returnedSize);
   }
   if (error) return error;
-  if (answer.ret != kRetOk && answer.ret != kRetAccepted) return RetCodeToError(answer.ret);
+  if (!answer.EndsWell()) return RetCodeToError(answer.ret);
   return fits ? VELTRA_OK : VELTRA_ERROR_BAD_REPLY;
 }
 

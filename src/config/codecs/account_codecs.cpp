@@ -8,6 +8,7 @@
 #include "config/codecs/family.h"
 #include "exchange/account_records.h"
 #include "quarvel/config/accounts.h"
+#include "quarvel/errors.h"
 #include "runtime/digest.h"
 #include "runtime/encoding.h"
 #include "runtime/immortal.h"
@@ -157,9 +158,12 @@ CommandRow ListRow(MessageId id, std::string_view member, Form form) {
     ExchangeBoundedList(json, list.entries, list.count, form);
   };
   const ReplyReader read = RecordReader(LayoutOf<List>(codec), {.replyName = member, .onlyOnSuccess = true});
-  // A device that has no such list answers without a body.
   const auto readUnlessEmpty = [read](ByteView body, const CommandCall& call, CommandAnswer& answer) {
-    body.empty() ? ReadRawBody(body, call, answer) : read(body, call, answer);
+    // A device that has no such list answers without a body.
+    if (body.empty()) return ReadRawBody(body, call, answer);
+    read(body, call, answer);
+    // A list that was not read must not pass for an empty one.
+    if (answer.ret == CommandAnswer::kAccepted) answer.ret = VELTRA_ERROR_GENERAL;
   };
   return UnlistedRow<List>(codec).Get("", id).AskWith(WriteHeaderAlone).ReadWith(readUnlessEmpty).Build();
 }

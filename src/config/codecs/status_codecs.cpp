@@ -56,8 +56,7 @@ static void Exchange(CFieldExchanger json, VELTRA_DeviceInfo& record) {
 
 // The device tells its type at login only.
 static void AddDeviceType(CommandAnswer& answer, const CommandCall& call) {
-  if (answer.ret != CommandAnswer::kSuccess) return;
-  RecordIn<VELTRA_DeviceInfo>(answer).deviceType = call.device.deviceType;
+  if (answer.EndsWell()) RecordIn<VELTRA_DeviceInfo>(answer).deviceType = call.device.deviceType;
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_StoragePartition& record) {

@@ -39,22 +39,21 @@ int32_t ReplyOutcome(std::optional<int32_t> ret, bool recordPresent, RetPolicy p
 }
 
 ReplyReader RecordReader(RecordLayout layout, ReadOptions options) {
-  return
-      [layout = std::move(layout), options](ByteView body, const CommandCall& call, CommandAnswer& answer) {
-        const ReplyEnvelope reply(AsText(body));
-        const Member member = FindMember(reply, layout, options, call);
-        answer.ret = ReplyOutcome(reply.Ret(), member.present, options.policy);
-        const bool success = answer.ret == CommandAnswer::kSuccess;
+  return [layout = std::move(layout), options](ByteView body, const CommandCall& call,
+                                               CommandAnswer& answer) {
+    const ReplyEnvelope reply(AsText(body));
+    const Member member = FindMember(reply, layout, options, call);
+    answer.ret = ReplyOutcome(reply.Ret(), member.present, options.policy);
 
-        answer.record.assign(layout.Size(call), 0);
-        if (member.json.IsPresent() && (success || !options.onlyOnSuccess)) {
-          layout.Exchange(member.json, answer.record, call);
-        }
-        if (options.afterRead) options.afterRead(answer, call);
+    answer.record.assign(layout.Size(call), 0);
+    if (member.json.IsPresent() && (answer.ret == CommandAnswer::kSuccess || !options.onlyOnSuccess)) {
+      layout.Exchange(member.json, answer.record, call);
+    }
+    if (options.afterRead) options.afterRead(answer, call);
 
-        if (options.returnedSize && !layout.IsList(call)) answer.record.resize(*options.returnedSize);
-        answer.returnedSize = success && options.returnsBufferSize ? call.size : answer.record.size();
-      };
+    if (options.returnedSize && !layout.IsList(call)) answer.record.resize(*options.returnedSize);
+    answer.returnedSize = answer.EndsWell() && options.returnsBufferSize ? call.size : answer.record.size();
+  };
 }
 
 void ReadRawBody(ByteView body, const CommandCall&, CommandAnswer& answer) {

@@ -101,6 +101,8 @@ TEST_F(AccountCommands, AnEmptyListIsSkippedAndARefusalEndsTheRead) {
   EXPECT_EQ((std::vector{accounts->rightCount, accounts->groupCount, accounts->userCount}),
             (std::vector{0, 1, 0}));
 
+  AnswerWith(1472, R"({"Ret": 1, "Users": [{"Name": "kim"}]})");
+  EXPECT_EQ(Get(1, *accounts), VELTRA_ERROR_GENERAL) << "not a device without users";
   AnswerWith(1474, "nonsense");
   EXPECT_EQ(Get(1, *accounts), VELTRA_ERROR_BAD_REPLY);
   std::string tooShort(721971, '\0');

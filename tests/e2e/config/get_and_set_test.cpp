@@ -90,6 +90,18 @@ TEST_F(GetAndSet, OutcomesOfAReply) {
   }
 }
 
+TEST_F(GetAndSet, AGetAnsweredWithRetOneIsCompletedLikeAnySuccess) {
+  AnswerWith(1020, R"({"Ret": 1, "SystemInfo": {}})");
+  VELTRA_DeviceInfo system;
+  ASSERT_EQ(Get(17, system), 1);
+  EXPECT_EQ(system.deviceType, VELTRA_DEVICE_HVR);
+
+  AnswerWith(1360, R"({"Ret": 1, "BlindCapability": {}})");
+  std::string roomy(100, '?');
+  ASSERT_EQ(Get(14, roomy), 1);
+  EXPECT_EQ(returned, 100u);
+}
+
 TEST_F(GetAndSet, BadArguments) {
   EXPECT_EQ(VELTRA_GetDevConfig(loginId, 43, -1, nullptr, 8, &returned, 0), VELTRA_ERROR_BAD_ARGUMENT);
   EXPECT_EQ(VELTRA_GetDevConfig(loginId, 43, -1, &dns, 8, nullptr, 0), VELTRA_ERROR_BAD_ARGUMENT);
