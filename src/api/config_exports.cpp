@@ -79,12 +79,10 @@ VELTRA_BOOL VELTRA_SetSystemDateTime(int32_t loginId, const VELTRA_SystemTime* t
 
 VELTRA_BOOL VELTRA_StartDVRRecord(int32_t loginId, int32_t channel, int32_t mode) {
   const bool known = channel >= kAllChannels && channel < VELTRA_MAX_CHANNELS;
-  return Succeeded(WithDevice(loginId,
-                              [&](const DevicePtr& device) {
-                                return known ? Cdeviceconfig::SetRecordMode(device, channel, mode)
-                                             : VELTRA_OK;
-                              })) &&
-         known;
+  const auto result = WithDevice(loginId, [&](const DevicePtr& device) {
+    return known ? Cdeviceconfig::SetRecordMode(device, channel, mode) : VELTRA_OK;
+  });
+  return known && Succeeded(result);
 }
 
 VELTRA_BOOL VELTRA_StopDVRRecord(int32_t loginId, int32_t channel) {

@@ -151,6 +151,8 @@ TEST_F(Search, Log) {
   EXPECT_STREQ(log->entries[127].data, "event 128");
   EXPECT_EQ(log->entries[127].position, 128);
 
+  EXPECT_FALSE(VELTRA_FindDVRLog(loginId + 1, &condition, log.get(), sizeof *log));
+  EXPECT_EQ(log->count, 128) << "an unknown login id leaves the result alone";
   EXPECT_FALSE(find(20480));
   EXPECT_EQ(VELTRA_GetLastError(), VELTRA_ERROR_BAD_REPLY);
   recorder.Refuse(1442, 106);
