@@ -129,7 +129,7 @@ VELTRA_API VELTRA_BOOL VELTRA_SearchCalendar(int32_t loginId, const VELTRA_Calen
                                              uint32_t* days, uint32_t waitMs);
 
 /** Reads up to 128 entries of the log; waits up to 10 seconds. To read on, search again from the position of
- * the last entry. A `size` other than the result's gives VELTRA_ERROR_BAD_REPLY, a null result
+ *  the last entry. A `size` other than the result's gives VELTRA_ERROR_BAD_REPLY, a null result
  *  VELTRA_ERROR_BAD_ARGUMENT. */
 VELTRA_API VELTRA_BOOL VELTRA_FindDVRLog(int32_t loginId, const VELTRA_LogSearchCondition* condition,
                                          VELTRA_LogSearchResult* result, uint32_t size);

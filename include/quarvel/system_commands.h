@@ -33,7 +33,7 @@ VELTRA_API VELTRA_BOOL VELTRA_ClickKey(int32_t loginId, const VELTRA_NetKeyBoard
 VELTRA_API VELTRA_BOOL VELTRA_SendNetAlarmMsg(int32_t loginId, const VELTRA_NetAlarmInfo* alarm);
 
 /** Changes, recovers, partitions or clears a disk; waits up to 60 seconds. Returns 1; 0 for an unknown login
- * id; otherwise the negative last error. An unknown action gives VELTRA_ERROR_BAD_ARGUMENT. */
+ *  id; otherwise the negative last error. An unknown action gives VELTRA_ERROR_BAD_ARGUMENT. */
 VELTRA_API int32_t VELTRA_StorageManage(int32_t loginId, const VELTRA_StorageDeviceControl* command);
 
 /** Deletes files or folders on the device. An unknown action, or a path without a terminator, gives

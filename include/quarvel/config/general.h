@@ -48,9 +48,9 @@ typedef struct VELTRA_GeneralConfig {
   int32_t overWrite; /**< when the disks are full: 0 stop recording, 1 overwrite */
   int8_t iranCalendar;
   int8_t fontSize;
-  char extra[2]; /**< never exchanged with the device */
-  char machineName[64];
-  int32_t videoOut; /**< 0 automatic, 1 VGA, 2 TV */
+  char extra[2];        /**< never exchanged with the device */
+  char machineName[64]; /**< in UTF-8, as the device keeps it */
+  int32_t videoOut;     /**< 0 automatic, 1 VGA, 2 TV */
   int32_t autoLogout;
 } VELTRA_GeneralConfig;
 VELTRA_ASSERT_SIZE(VELTRA_GeneralConfig, 84);
