@@ -1,4 +1,5 @@
-/* A recorder's digital channels, which show cameras and other recorders that it reaches over the network. */
+/* A recorder's digital channels, which show cameras and other recorders that it reaches over the network.
+ * Texts are carried unchanged unless their field says otherwise. */
 #ifndef QUARVEL_CONFIG_DIGITAL_CHANNELS_H
 #define QUARVEL_CONFIG_DIGITAL_CHANNELS_H
 
@@ -27,7 +28,8 @@ enum VELTRA_RemoteStream {
 /** Whether a digital channel shows one of its devices or tours them. */
 enum VELTRA_RemoteConnection { VELTRA_REMOTE_CONNECTION_SINGLE = 0, VELTRA_REMOTE_CONNECTION_MULTI = 1 };
 
-/** VELTRA_CMD_REMOTE_DEVICE, always as an array with one slot for each channel. */
+/** VELTRA_CMD_REMOTE_DEVICE, always as an array of VELTRA_MAX_CHANNELS, with one slot in use for each
+ * channel. */
 typedef struct VELTRA_NetDecorderConfig {
   uint8_t enable;
   char userName[64];
@@ -43,14 +45,14 @@ VELTRA_ASSERT_SIZE(VELTRA_NetDecorderConfig, 212);
 /** One of the devices of a digital channel. */
 typedef struct VELTRA_NetDecorderDevice {
   uint8_t enable;
-  char userName[64];
+  char userName[64]; /**< local code page */
   char password[64]; /**< delivered in the local code page, but sent as it is */
   char ipAddress[128];
   int32_t protocol; /**< enum VELTRA_SearchProtocol */
   int32_t port;
   int32_t channel;
   int32_t interval;
-  char confName[64];
+  char confName[64];  /**< local code page */
   int32_t devType;    /**< enum VELTRA_RemoteDeviceType */
   int32_t streamType; /**< enum VELTRA_RemoteStream */
   char mainRtspUrl[128];
@@ -59,7 +61,8 @@ typedef struct VELTRA_NetDecorderDevice {
 VELTRA_ASSERT_SIZE(VELTRA_NetDecorderDevice, 604);
 
 /** VELTRA_CMD_REMOTE_DEVICE_V3. A set ignores `decoderCount`: it sends every device whose port is above 0 and
- * whose channel is not negative. */
+ * whose channel is not negative. A get of all channels fills one slot for each digital channel; any get fails
+ * with VELTRA_ERROR_DEVICE_UNKNOWN on a device that has none. */
 typedef struct VELTRA_NetDecorderConfig_V3 {
   uint8_t enable;
   int32_t connType; /**< enum VELTRA_RemoteConnection */
@@ -123,7 +126,8 @@ typedef struct VELTRA_DigitalRealAbility {
 } VELTRA_DigitalRealAbility;
 VELTRA_ASSERT_SIZE(VELTRA_DigitalRealAbility, 2088);
 
-/** VELTRA_CMD_DECODE_PARAM, always as an array with one slot for each digital channel. */
+/** VELTRA_CMD_DECODE_PARAM, always as an array of VELTRA_MAX_CHANNELS. A get fills one slot for
+ * each digital channel; a set sends one for each channel. */
 typedef struct VELTRA_DecodeParam {
   int32_t delayTimeMs;
 } VELTRA_DecodeParam;
@@ -136,16 +140,17 @@ enum VELTRA_TimeSynMode {
   VELTRA_TIME_SYNC_TIME_AND_ZONE = 3
 };
 
-/** VELTRA_CMD_DIGITAL_TIME_SYNC, always as an array with one slot for each digital channel. */
+/** VELTRA_CMD_DIGITAL_TIME_SYNC, always as an array of VELTRA_MAX_CHANNELS. A get fills one slot for
+ * each digital channel; a set sends one for each channel. */
 typedef struct VELTRA_TimeSynParam {
   int32_t timeSyn; /**< enum VELTRA_TimeSynMode */
 } VELTRA_TimeSynParam;
 VELTRA_ASSERT_SIZE(VELTRA_TimeSynParam, 4);
 
-/** VELTRA_CMD_CHANNEL_STATUS, always as an array with one slot for each digital channel. The first slot
- * without a name ends the list. */
+/** VELTRA_CMD_CHANNEL_STATUS, always as an array of VELTRA_MAX_CHANNELS, with one slot in use for each
+ * digital channel. The first slot without a name ends the list. */
 typedef struct VELTRA_NetDecorderChnStatus {
-  char chnName[64];
+  char chnName[64]; /**< local code page */
   char maxRes[50];
   char curRes[50];
   char status[50];
@@ -174,8 +179,7 @@ typedef struct VELTRA_IPSetLoginCfg {
 } VELTRA_IPSetLoginCfg;
 VELTRA_ASSERT_SIZE(VELTRA_IPSetLoginCfg, 68);
 
-/** VELTRA_CMD_DIGITAL_SET_IP: new network settings for the device on a digital channel. No text is
- * converted. */
+/** VELTRA_CMD_DIGITAL_SET_IP: new network settings for the device on a digital channel. */
 typedef struct VELTRA_IPSetCfg {
   int32_t channel;
   int32_t devType; /**< enum VELTRA_RemoteDeviceType */

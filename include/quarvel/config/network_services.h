@@ -1,5 +1,6 @@
 /* Addressing, tunnels, cloud recording, online upgrades, and the texts that reach a device's video over the
- * network. IPv4 addresses that are not texts are held in network byte order. */
+ * network. IPv4 addresses that are not texts are held in network byte order.
+ * Texts are carried unchanged unless their field says otherwise. */
 #ifndef QUARVEL_CONFIG_NETWORK_SERVICES_H
 #define QUARVEL_CONFIG_NETWORK_SERVICES_H
 
@@ -11,7 +12,7 @@
 typedef struct VELTRA_NetNatConfig {
   uint8_t natEnable;
   int32_t vistrelMtu;
-  char addr[64];
+  char addr[64]; /**< local code page */
   int32_t port;
   uint32_t dnsServer1;
   uint32_t dnsServer2;
@@ -22,10 +23,10 @@ VELTRA_ASSERT_SIZE(VELTRA_NetNatConfig, 84);
 typedef struct VELTRA_NetVPNConfig {
   uint8_t enable;
   uint32_t serviceIp;
-  char userName[64];
-  char password[64];
+  char userName[64]; /**< local code page */
+  char password[64]; /**< local code page */
   uint32_t addr;
-  char serverName[64];
+  char serverName[64]; /**< local code page */
   int32_t port;
 } VELTRA_NetVPNConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetVPNConfig, 208);
@@ -153,7 +154,7 @@ typedef struct VELTRA_OSDInfo {
   int32_t xPosition;
   int32_t yPosition;
   int32_t channel;
-  char text[1024];
+  char text[1024]; /**< local code page */
 } VELTRA_OSDInfo;
 VELTRA_ASSERT_SIZE(VELTRA_OSDInfo, 1040);
 

@@ -1,5 +1,5 @@
 /* A device's registrations with outside video platforms and with an alarm-receiving centre. IPv4 addresses
- * are held in network byte order. */
+ * are held in network byte order. Only the texts of the centre's subscriber are converted. */
 #ifndef QUARVEL_CONFIG_OUTSIDE_PLATFORMS_H
 #define QUARVEL_CONFIG_OUTSIDE_PLATFORMS_H
 

@@ -1,4 +1,5 @@
-/* The management, monitoring and P2P platforms and the customer services to which a device reports. */
+/* The management, monitoring and P2P platforms and the customer services to which a device reports.
+ * Texts are carried unchanged unless their field says otherwise. */
 #ifndef QUARVEL_CONFIG_PLATFORM_ACCESS_H
 #define QUARVEL_CONFIG_PLATFORM_ACCESS_H
 
@@ -8,11 +9,11 @@
 /** VELTRA_CMD_NET_DAS: the server with which the device registers actively. */
 typedef struct VELTRA_NetDASConfig {
   uint8_t enable;
-  char serverAddr[64];
+  char serverAddr[64]; /**< local code page */
   int32_t port;
-  char userName[64];
+  char userName[64]; /**< local code page */
   char password[64];
-  char deviceId[64];
+  char deviceId[64]; /**< local code page */
 } VELTRA_NetDASConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetDASConfig, 264);
 
@@ -20,11 +21,11 @@ VELTRA_ASSERT_SIZE(VELTRA_NetDASConfig, 264);
 typedef struct VELTRA_NetLocalSdkPlatformConfig {
   int32_t enable;
   int32_t isp;
-  char serverName[32];
-  char id[32];
-  char userName[32];
-  char password[32];
-  uint32_t address; /**< IPv4, in network byte order */
+  char serverName[32]; /**< local code page */
+  char id[32];         /**< local code page */
+  char userName[32];   /**< local code page */
+  char password[32];   /**< local code page */
+  uint32_t address;    /**< IPv4, in network byte order */
   int32_t port;
 } VELTRA_NetLocalSdkPlatformConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetLocalSdkPlatformConfig, 144);
@@ -32,18 +33,18 @@ VELTRA_ASSERT_SIZE(VELTRA_NetLocalSdkPlatformConfig, 144);
 /** VELTRA_CMD_PLATFORM_GOD_EYE */
 typedef struct VELTRA_NetGodEyeConfig {
   uint8_t enable;
-  char mainServerName[64];
+  char mainServerName[64]; /**< local code page */
   int32_t mainPort;
-  char exServerName[64];
+  char exServerName[64]; /**< local code page */
   int32_t exPort;
 } VELTRA_NetGodEyeConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetGodEyeConfig, 140);
 
 /** VELTRA_CMD_PLATFORM_C7 */
 typedef struct VELTRA_NetC7PlatformConfig {
-  char serverAddr[64];
+  char serverAddr[64]; /**< local code page */
   int32_t serverPort;
-  char puid[32];
+  char puid[32]; /**< local code page */
   char password[32];
   char status[124];
 } VELTRA_NetC7PlatformConfig;
@@ -114,9 +115,9 @@ VELTRA_ASSERT_SIZE(VELTRA_NetKaCongConfig, 200);
 typedef struct VELTRA_NetKQHeartBeatConfig {
   uint8_t enable;
   int32_t interval;
-  char serverName[64];
+  char serverName[64]; /**< local code page */
   int32_t port;
-  char userName[64];
+  char userName[64]; /**< local code page */
   char password[88];
 } VELTRA_NetKQHeartBeatConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetKQHeartBeatConfig, 228);
@@ -124,7 +125,7 @@ VELTRA_ASSERT_SIZE(VELTRA_NetKQHeartBeatConfig, 228);
 /** VELTRA_CMD_PLATFORM_MONITOR, VELTRA_CMD_PLATFORM_BJLTHY */
 typedef struct VELTRA_NetMonitorPlatformConfig {
   int32_t enable;
-  char serverName[64];
+  char serverName[64]; /**< local code page */
   int32_t port;
   uint8_t reserved[24];
   char agentId[128];
@@ -136,7 +137,7 @@ VELTRA_ASSERT_SIZE(VELTRA_NetMonitorPlatformConfig, 352);
 typedef struct VELTRA_NetP2PPlatformConfig {
   int32_t enable;
   int32_t port;
-  char serverName[64];
+  char serverName[64]; /**< local code page */
   char id[64];
   char userName[64];
   char password[192];

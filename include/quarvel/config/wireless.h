@@ -1,5 +1,5 @@
 /* A device's mobile and wireless links and its phone messaging. IPv4 addresses that are not texts are held in
- * network byte order. */
+ * network byte order. Texts are carried unchanged unless their field says otherwise. */
 #ifndef QUARVEL_CONFIG_WIRELESS_H
 #define QUARVEL_CONFIG_WIRELESS_H
 
@@ -18,10 +18,10 @@ enum VELTRA_MobileNetwork {
 /** VELTRA_CMD_NET_3G: dial-up over a mobile network. */
 typedef struct VELTRA_Net3GConfig {
   uint8_t enable;
-  int32_t netType; /**< enum VELTRA_MobileNetwork */
-  char apn[64];
-  char dialNum[64];
-  char userName[64];
+  int32_t netType;   /**< enum VELTRA_MobileNetwork */
+  char apn[64];      /**< local code page */
+  char dialNum[64];  /**< local code page */
+  char userName[64]; /**< local code page */
   char password[64];
   uint32_t dialIp;
   char operators[64]; /**< a get delivers at most 40 bytes of this text and of the next two */
@@ -31,7 +31,7 @@ typedef struct VELTRA_Net3GConfig {
 } VELTRA_Net3GConfig;
 VELTRA_ASSERT_SIZE(VELTRA_Net3GConfig, 464);
 
-/** VELTRA_CMD_NET_WIFI. No text is converted. */
+/** VELTRA_CMD_NET_WIFI */
 typedef struct VELTRA_NetWifiConfig {
   uint8_t enable;
   char ssid[36];
