@@ -88,6 +88,18 @@ std::vector<CommandCase> Cases() {
 
 QUARVEL_COMMAND_CASES(Analysis, Cases)
 
+using AnalysisTest = ConfigTest;
+
+TEST_F(AnalysisTest, CountsOfPointsEndWithTheirArrays) {
+  recorder.Config().SetText("Detect.Analyze", R"([{"RuleConfig": {
+    "PEARule": {"PerimeterRule": {"LimitPara": {"Boundary": {"PointNum": 9}}}},
+    "OSCRule": {"StolenRule": {"SpclRgs": [{"OscRg": {"PointNu": 9}}]}}}}])");
+  VELTRA_tagAnalyzeConfig analysis;
+  ASSERT_EQ(Get(112, analysis, 0), 1);
+  EXPECT_EQ(analysis.rules.pea.perimeterRule.limits.boundary.pointCount, 8);
+  EXPECT_EQ(analysis.rules.osc.stolenRule.specialRegions[0].region.pointCount, 8);
+}
+
 class PeopleCountTest : public ConfigTest {
  protected:
   // One reply for each "ItemNum", and then the empty one.

@@ -95,5 +95,15 @@ std::vector<CommandCase> Cases() {
 
 QUARVEL_COMMAND_CASES(Camera, Cases)
 
+using CameraTest = ConfigTest;
+
+TEST_F(CameraTest, TheCountOfSpeedsEndsWithItsArray) {
+  AnswerWith(1360, R"({"Ret": 100, "Camera": {"Count": 20, "Speeds": )" + ArrayJson(20, R"("0x#")") + "}}");
+  VELTRA_CameraAbility ability;
+  ASSERT_EQ(Get(95, ability), 1);
+  EXPECT_EQ(ability.speedCount, 16);
+  EXPECT_EQ(ability.speeds[15], 0x16u);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -55,8 +55,10 @@ TEST_F(ListFormsTest, SomeReadANullElementAsMissingMembers) {
       {27, "Alarm.LocalAlarm", 2560, 163840},
       {28, "Alarm.AlarmOut", 8, 512},
       {70, "Alarm.NetAlarm", 2556, 163584},
+      {79, "NetWork.RemoteDeviceV3", 19356, 1238784},
       {112, "Detect.Analyze", 5152, 329728},
       {157, "Alarm.IPCAlarm", 2560, 163840},
+      {170, "NetWork.Pos", 104, 3328},
       {260, "Alarm.Serial", 2560, 163840},
       {262, "Alarm.PIR", 2560, 163840},
   };
@@ -129,6 +131,52 @@ TEST_F(NoChannelsTest, NoListIsSent) {
     const std::string record(size, '\0');
     ASSERT_EQ(VELTRA_SetDevConfig(loginId, command, -1, record.data(), size, kPatientMs), 1);
     EXPECT_EQ(recorder.Received(1040).back().Record(), sim::ParseJson(sent)) << command;
+  }
+}
+
+TEST_F(NoChannelsTest, ArraysInsideARecordAreLeftOut) {
+  const int32_t loginId = LogIn();
+  recorder.Refuse(1040, sim::kRetOk);
+  for (const auto& [command, size] : {std::pair{137, 9064}, {159, 1972}}) {
+    const std::string record(size, '\0');
+    ASSERT_EQ(VELTRA_SetDevConfig(loginId, command, -1, record.data(), size, kPatientMs), 1);
+    const Json::Value sent = recorder.Received(1040).back().Record();
+    ASSERT_TRUE(sent.isObject()) << command;
+    for (const Json::Value& member : sent) EXPECT_FALSE(member.isNull() || member.isArray()) << command;
+  }
+}
+
+class ManyChannelsTest : public LibraryTest {
+ protected:
+  ManyChannelsTest() : LibraryTest({.channels = 100}) {}
+};
+
+TEST_F(ManyChannelsTest, ListsEndWithTheirArrays) {
+  struct Case {
+    uint32_t command;
+    uint32_t size;
+    const char* member;  // Under which the list lies, if any.
+    Json::ArrayIndex slots;
+  };
+  const int32_t loginId = LogIn();
+  recorder.Refuse(1040, sim::kRetOk);
+  for (const Case& list : {Case{62, 13568, nullptr, 64},
+                           {137, 9064, "AlarmLevel", 64},
+                           {159, 1972, "channelExtra", 64},
+                           {170, 3328, nullptr, 32}}) {
+    SCOPED_TRACE(list.command);
+    std::string record(list.size, '\0');
+    ASSERT_EQ(VELTRA_SetDevConfig(loginId, list.command, -1, record.data(), list.size, kPatientMs), 1);
+    Json::Value held = recorder.Received(1040).back().Record();
+    Json::Value& elements = list.member ? held[list.member] : held;
+    ASSERT_EQ(elements.size(), list.slots);
+
+    elements.append(Json::Value(elements[0]));
+    recorder.On(1042, [held](const sim::Request& request) { request.ReplyRecord(held); });
+    uint32_t returned = 0;
+    EXPECT_EQ(VELTRA_GetDevConfig(loginId, list.command, -1, record.data(), list.size, &returned, kPatientMs),
+              1);
+    EXPECT_EQ(returned, list.size);
   }
 }
 

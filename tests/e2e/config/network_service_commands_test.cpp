@@ -119,5 +119,14 @@ std::vector<CommandCase> Cases() {
 
 QUARVEL_COMMAND_CASES(NetworkService, Cases)
 
+using NetworkServiceTest = ConfigTest;
+
+TEST_F(NetworkServiceTest, TheCountOfNetworksEndsWithItsArray) {
+  recorder.Config().SetText("NetWork.NetOrder", R"({"NetCount": 4})");
+  VELTRA_NetOrderConfig order;
+  ASSERT_EQ(Get(107, order), 1);
+  EXPECT_EQ(order.netCount, 3);
+}
+
 }  // namespace
 }  // namespace e2e
