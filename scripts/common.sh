@@ -30,6 +30,8 @@ configure() {
   local packages=(cmake ninja-build ccache pkg-config libasio-dev ffmpeg)
   if [[ $1 == windows ]]; then
     packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64)
+  elif [[ $1 == fuzz ]]; then
+    packages=(cmake ninja-build ccache libasio-dev libjsoncpp-dev g++ mold clang libclang-rt-14-dev llvm)
   else
     packages+=(g++ mold libjsoncpp-dev libgtest-dev iproute2)
     # The player, and the display that its tests show pictures on.

@@ -1,0 +1,36 @@
+// A set of every command from arbitrary record bytes, at an odd address and with nothing behind them.
+//
+//   set <command> <channel> <extra bytes>|<bytes, repeated to fill the record>
+#include "quarvel/quarvel.h"
+#include "support/commands.h"
+#include "support/scripted_device.h"
+
+using namespace TQ_QUARVEL;
+using namespace TQ_QUARVEL::fuzz;
+
+namespace {
+
+void Set(int32_t loginId, Line& line) {
+  const CommandChoice choice = ChooseCommand(line);
+  std::string record(AsText(line.Payload()));
+  if (record.empty()) record.resize(1);
+  while (record.size() < choice.size) record += record;
+  record.resize(choice.size);
+
+  const auto block = std::make_unique_for_overwrite<char[]>(1 + record.size());
+  char* const unaligned = block.get() + 1;
+  record.copy(unaligned, record.size());
+  VELTRA_SetDevConfig(loginId, choice.command, choice.channel, unaligned,
+                      static_cast<uint32_t>(record.size()), kWaitMs);
+  Require(record == std::string_view(unaligned, record.size()), "a set leaves the caller's record alone");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Script script(data, size);
+  ScriptedDevice device(script);
+  const int32_t loginId = device.Login();
+  device.Play({{"set", std::bind_front(Set, loginId)}});
+  return 0;
+}
