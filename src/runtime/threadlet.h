@@ -14,25 +14,38 @@ namespace TQ_QUARVEL {
 class PooledThread;
 
 // A handle on one piece of work at a time.
-class Threadlet {
+class IThreadLet {
  public:
-  Threadlet() = default;
   // Work that is still running carries on by itself.
-  ~Threadlet();
-  Threadlet(const Threadlet&) = delete;
-  Threadlet& operator=(const Threadlet&) = delete;
+  virtual ~IThreadLet() = default;
 
   // False while the previous work is still running, or when no thread can be had. The time-out (zero for
   // none) is only what IsTimeout tests.
-  bool Start(std::string_view name, std::function<void()> work, Milliseconds timeout = {});
-  // Makes IsRunning false, for the work to see. That thread ends instead of going back to the pool.
-  void Stop(bool wait);
+  virtual bool Start(std::string_view name, std::function<void()> work, Milliseconds timeout) = 0;
+  // Makes IsRunning false, for the work to see.
+  virtual void Stop(bool wait) = 0;
 
-  bool HasThread() const { return Thread() != nullptr; }
+  virtual bool HasThread() const = 0;
   // Without a thread these give false, false and CThread::kNoThreadId.
-  bool IsRunning() const;
-  bool IsTimeout() const;
-  uint32_t GetThreadId() const;
+  virtual bool IsRunning() const = 0;
+  virtual bool IsTimeout() const = 0;
+  virtual uint32_t GetThreadId() const = 0;
+};
+
+// Borrows its thread from the pool. One that was stopped ends instead of going back.
+class Threadlet final : public IThreadLet {
+ public:
+  Threadlet() = default;
+  ~Threadlet() override;
+  Threadlet(const Threadlet&) = delete;
+  Threadlet& operator=(const Threadlet&) = delete;
+
+  bool Start(std::string_view name, std::function<void()> work, Milliseconds timeout) override;
+  void Stop(bool wait) override;
+  bool HasThread() const override { return Thread() != nullptr; }
+  bool IsRunning() const override;
+  bool IsTimeout() const override;
+  uint32_t GetThreadId() const override;
 
  private:
   friend class PooledThread;

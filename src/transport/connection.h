@@ -13,12 +13,13 @@
 #include "runtime/clock.h"
 #include "transport/endpoint.h"
 #include "transport/handle_data.h"
+#include "transport/iocp_listener.h"
 #include "transport/send_queue.h"
 #include "transport/tp_listener.h"
 
 namespace TQ_QUARVEL {
 
-class Connection : public CPerHandleData {
+class Connection : public CPerHandleData, protected IOCPListener {
  public:
   enum class State { kOpening, kOpen, kEnded };
 
@@ -47,15 +48,9 @@ class Connection : public CPerHandleData {
   void Close() final;
 
  protected:
-  struct Transfer {
-    size_t count = 0;
-    bool failed = false;
-  };
-
-  // What the subclass's operations end in.
-  void OnOpened(bool success);
-  void OnReadable();
-  void OnWritten(Transfer written);
+  void OnOpened(bool success) final;
+  void OnReadable() final;
+  void OnWritten(Transfer written) final;
 
  private:
   // Called under the lock, as sockets are not thread-safe. None of them blocks.

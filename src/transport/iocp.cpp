@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "runtime/immortal.h"
 #include "runtime/os_thread.h"
+#include "runtime/trace.h"
 #include "transport/completion_port.h"
 #include "transport/endpoint.h"
 #include "transport/ready_queue.h"
@@ -29,6 +30,11 @@ Transport& TheTransport() {
   return *transport;
 }
 
+void IocpProcessThread(uint64_t run) {
+  ReadyQueue::Instance().Serve(run);
+  TracePrint("退出处理线程\n");  // "leaving the processing thread"
+}
+
 bool StartThreads(const std::shared_ptr<CompletionPort>& port, std::list<COSThread>& threads) try {
   // At least two, so that one is left to move bytes while another is inside a callback.
   const int workerCount = ProcessorCount() + 1;
@@ -36,8 +42,8 @@ bool StartThreads(const std::shared_ptr<CompletionPort>& port, std::list<COSThre
     if (!threads.emplace_back().Start("IocpWorker", [port] { port->Work(); })) return false;
   }
   // Callbacks never overlap, so a second processing thread would only ever wait for the first.
-  return threads.emplace_back().Start(
-      "IocpProcess", [run = ReadyQueue::Instance().Start()] { ReadyQueue::Instance().Serve(run); });
+  return threads.emplace_back().Start("IocpProcess",
+                                      [run = ReadyQueue::Instance().Start()] { IocpProcessThread(run); });
 } catch (const std::exception&) {
   return false;
 }

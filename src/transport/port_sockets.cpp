@@ -4,10 +4,12 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
 #include <asio/steady_timer.hpp>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
 #include "platform/system.h"
+#include "runtime/trace.h"
 #include "transport/asio_endpoint.h"
 #include "transport/completion_port.h"
 
@@ -148,11 +150,23 @@ class UdpConnection final : public SocketConnection<udp::socket> {
  private:
   static bool IsSearch(const udp::endpoint& local) { return local.port() == kIpv6SearchPort; }
 
+  // A search that finds nothing looks like an empty network, so the step that failed is told.
+  static void CheckSearchStep(std::error_code error, const char* step, const char* trace = nullptr) {
+    if (!error) return;
+    std::fprintf(stderr, "%s: %s\n", step, error.message().c_str());
+    if (trace) TracePrint("%s", trace);
+    throw std::system_error(error);
+  }
+
   void JoinSearchGroup() {
     remote_.address(*ParseAddress(kIpv6SearchGroup));
-    socket_.set_option(udp::socket::reuse_address(true));
-    socket_.bind({udp::v6(), kIpv6SearchPort});
-    socket_.set_option(asio::ip::multicast::join_group(remote_.address()));
+    std::error_code error;
+    socket_.set_option(udp::socket::reuse_address(true), error);
+    CheckSearchStep(error, "setsockopt", "AUTOSEARCH: IPV6 setsockopt fail!\n");
+    socket_.bind({udp::v6(), kIpv6SearchPort}, error);
+    CheckSearchStep(error, "bind", "AUTOSEARCH: IPV6 bind fail!\n");
+    socket_.set_option(asio::ip::multicast::join_group(remote_.address()), error);
+    CheckSearchStep(error, "setsockopt():IP_ADD_MEMBERSHIP");
   }
 
   void BindNextFreePort() {

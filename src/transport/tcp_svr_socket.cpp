@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/trace.h"
+
 namespace TQ_QUARVEL {
 
 void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
@@ -15,6 +17,11 @@ int32_t CTcpSvrSocket::Listen(const Endpoint& local) {
     const auto self = weak.lock();
     return self ? self->OnAccept(connId, peer) : nullptr;
   });
+}
+
+int32_t CTcpSvrSocket::Send(uint32_t connId, ByteView packet) {
+  if (packet.empty()) TracePrint("pDataBuf.IsEmpty()");
+  return server_->SendToClient(connId, packet);
 }
 
 std::string CTcpSvrSocket::PeerAddress(uint32_t connId) const {

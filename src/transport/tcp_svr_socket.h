@@ -5,8 +5,6 @@
 // Must be owned by a shared_ptr. Threads, callbacks and lifetime are as for ISocketInterface.
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,28 +13,24 @@
 
 #include "transport/connect_socket.h"
 #include "transport/packet_inbox.h"
+#include "transport/tcp_socket.h"
 #include "transport/tp_tcp_server.h"
 
 namespace TQ_QUARVEL {
 
-using ServerPacketCallback = std::function<PacketVerdict(uint32_t connId, const Packet& packet)>;
-
-class CTcpSvrSocket final : public PacketSink, public std::enable_shared_from_this<CTcpSvrSocket> {
+class CTcpSvrSocket final : public CTcpSocket,
+                            public PacketSink,
+                            public std::enable_shared_from_this<CTcpSvrSocket> {
  public:
   ~CTcpSvrSocket() override { StopListen(); }
 
-  // Without one, packets are dropped: set it before listening.
-  void SetCallBack(ServerPacketCallback onPacket);
+  void SetCallBack(ServerPacketCallback onPacket) override;
+  int32_t Listen(const Endpoint& local) override;
+  void StopListen() override { server_->Stop(); }
+  int32_t Send(uint32_t connId, ByteView packet) override;
+  void HeartbeatTick() override;
 
-  // kSocketOk or kSocketFailed.
-  int32_t Listen(const Endpoint& local);
   uint16_t LocalPort() const { return server_->LocalPort(); }
-
-  // Closes every connection too, and reports none of them. The port is free at once.
-  void StopListen() { server_->Stop(); }
-
-  // kSocketOk or kSocketFailed. What the system takes at once, such as a short reply, survives a close.
-  int32_t Send(uint32_t connId, ByteView packet) { return server_->SendToClient(connId, packet); }
 
   // At once and unreported.
   void CloseClient(uint32_t connId) { server_->CloseClient(connId); }
@@ -53,10 +47,6 @@ class CTcpSvrSocket final : public PacketSink, public std::enable_shared_from_th
 
   // The silence limit of all its connections.
   void SetTimeout(Milliseconds timeout) { server_->SetTimeout(timeout); }
-
-  // To be called about once a second: ends the connections whose packet was answered with kClose, and one
-  // that has timed out. A socket bound to one of them reports the loss.
-  void HeartbeatTick();
 
  private:
   struct Client {

@@ -96,12 +96,13 @@ class ThreadletTest : public testing::Test {
   // Runs work that throws, and returns the id of the thread that served it.
   uint32_t RunOnce() {
     uint32_t id = CThread::kNoThreadId;
-    EXPECT_TRUE(threadlet_.Start("once", [&] {
+    const auto work = [&] {
       id = OsCurrentThreadId();
       EXPECT_TRUE(threadlet_.IsRunning());
       EXPECT_FALSE(threadlet_.IsTimeout());
       throw std::runtime_error("from the work");
-    }));
+    };
+    EXPECT_TRUE(threadlet_.Start("once", work, {}));
     EXPECT_TRUE(sim::Eventually([&] { return !threadlet_.HasThread(); }));
     return id;
   }
@@ -119,7 +120,7 @@ TEST_F(ThreadletTest, AnIdleThreadIsUsedAgain) {
 TEST_F(ThreadletTest, AStoppedThreadIsNotHandedOutAgain) {
   const auto untilStopped = [&] { EXPECT_TRUE(sim::Eventually([&] { return !threadlet_.IsRunning(); })); };
   ASSERT_TRUE(threadlet_.Start("slow", untilStopped, 1ms));
-  EXPECT_FALSE(threadlet_.Start("busy", [] {}));
+  EXPECT_FALSE(threadlet_.Start("busy", [] {}, {}));
   EXPECT_TRUE(sim::Eventually([&] { return threadlet_.IsTimeout(); }));
   threadlet_.Stop(true);
   EXPECT_FALSE(threadlet_.HasThread());
