@@ -14,7 +14,8 @@ constexpr size_t kErrorPieceSize = 64;
 
 AnswerPieces::Verdict AnswerPieces::Append(ByteView piece) {
   if (piece.empty()) return VELTRA_OK;
-  if (piece.size() > capacity_ - bytes_.size()) return VELTRA_ERROR_BAD_REPLY;
+  if (piece.size() > capacity_ - bytes_.size()) overflowed_ = true;
+  if (overflowed_) return VELTRA_ERROR_BAD_REPLY;
   bytes_.insert(bytes_.end(), piece.begin(), piece.end());
   return std::nullopt;
 }

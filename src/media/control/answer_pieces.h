@@ -25,6 +25,8 @@ class AnswerPieces {
   // Fails the answer, and drops it, for a piece of the one size in which some devices report their errors.
   Verdict CheckErrorSize(ByteView piece);
 
+  // Whether a piece did not fit. Nothing is appended after it.
+  bool Overflowed() const { return overflowed_; }
   // What was gathered, also of an answer that failed.
   ByteView Gathered() const { return bytes_; }
   // Copies it to a buffer of the capacity, and gives its length.
@@ -33,6 +35,7 @@ class AnswerPieces {
  private:
   const size_t capacity_;
   Bytes bytes_;
+  bool overflowed_ = false;
 };
 
 // Sends the request and hands each packet of the answer to `judge`, until that gives the outcome.

@@ -14,6 +14,7 @@ namespace TQ_QUARVEL {
 namespace {
 
 using Verdict = AnswerPieces::Verdict;
+using Fetch = std::function<int32_t(AnswerPieces& picture)>;
 
 constexpr Milliseconds kFileWait{5000};
 constexpr Milliseconds kBufferWait{15000};
@@ -28,10 +29,17 @@ int32_t EndByRet(const AnswerPieces& picture, int32_t ret) {
   return ret == kRetUnknownError && !picture.Gathered().empty() ? VELTRA_OK : ControlOutcome(ret);
 }
 
+// A picture that does not fit is still received to its end, or the next request would take the rest for its
+// own.
+Verdict TakeMiddle(AnswerPieces& picture, ByteView piece) {
+  const Verdict verdict = picture.Append(piece);
+  return picture.Overflowed() && !piece.empty() ? std::nullopt : verdict;
+}
+
 // A piece that is taken for data unless it is a refusal.
 Verdict TakeData(AnswerPieces& picture, ByteView piece, bool last) {
   if (const int32_t ret = RetOfPiece(piece); IsKnownRefusal(ret)) return EndByRet(picture, ret);
-  return last ? picture.AppendLast(piece) : picture.Append(piece);
+  return last ? picture.AppendLast(piece) : TakeMiddle(picture, piece);
 }
 
 // A direct session brings the picture in one piece; a relay may cut it.
@@ -63,12 +71,24 @@ int32_t FetchSnapshot(const DevicePtr& device, int32_t channel, uint32_t type, M
                        judge);
 }
 
+int32_t Gather(AnswerPieces& picture, const Fetch& fetch) {
+  const int32_t outcome = fetch(picture);
+  return picture.Overflowed() ? VELTRA_ERROR_BAD_REPLY : outcome;
+}
+
+int32_t IntoBuffer(MutableByteView buffer, int32_t& length, const Fetch& fetch) {
+  AnswerPieces picture(buffer.size());
+  const int32_t outcome = Gather(picture, fetch);
+  length = picture.CopyTo(buffer);
+  return outcome;
+}
+
 // The file is created first, so that no picture is taken in vain.
-int32_t IntoFile(std::string_view fileName, const std::function<int32_t(AnswerPieces&)>& fetch) {
+int32_t IntoFile(std::string_view fileName, const Fetch& fetch) {
   std::ofstream file(PathFromLocalText(fileName), std::ios::binary);
   if (!file) return kDeclined;
   AnswerPieces picture(kLargestPictureFile);
-  const int32_t outcome = fetch(picture);
+  const int32_t outcome = Gather(picture, fetch);
   file << AsText(picture.Gathered());
   file.close();
   return outcome == VELTRA_OK && !file ? VELTRA_ERROR_WRITE_FILE : outcome;
@@ -88,27 +108,25 @@ int32_t CatchPicUI(const DevicePtr& device, std::string_view fileName, uint32_t 
     if (!request) return VELTRA_ERROR_OPEN_CHANNEL;
     return RequestPieces(device, *request, kFileWait, [&](const Packet& packet) {
       const int32_t ret = RetOfPiece(packet.body);
-      return ret == kNoRet ? picture.Append(packet.body) : EndByRet(picture, ret);
+      return ret == kNoRet ? TakeMiddle(picture, packet.body) : EndByRet(picture, ret);
     });
   });
 }
 
 int32_t CatchPicInBuffer(const DevicePtr& device, int32_t channel, MutableByteView buffer, int32_t& length,
                          uint32_t type) {
-  AnswerPieces picture(buffer.size());
-  const int32_t outcome = FetchSnapshot(device, channel, type, kBufferWait, picture);
-  length = picture.CopyTo(buffer);
-  return outcome;
+  return IntoBuffer(buffer, length, [&](AnswerPieces& picture) {
+    return FetchSnapshot(device, channel, type, kBufferWait, picture);
+  });
 }
 
 int32_t GetNetPic(const DevicePtr& device, const NetBreviaryPic& thumbnails, MutableByteView buffer,
                   int32_t& length) {
-  AnswerPieces picture(buffer.size());
-  const int32_t outcome = RequestPieces(
-      device, ThumbnailRequest(device->SessionId(), thumbnails), kBufferWait,
-      [&](const Packet& packet) { return TakePictureOrRet(picture, packet.body, device->IsRelayed()); });
-  length = picture.CopyTo(buffer);
-  return outcome;
+  return IntoBuffer(buffer, length, [&](AnswerPieces& picture) {
+    return RequestPieces(
+        device, ThumbnailRequest(device->SessionId(), thumbnails), kBufferWait,
+        [&](const Packet& packet) { return TakePictureOrRet(picture, packet.body, device->IsRelayed()); });
+  });
 }
 
 }  // namespace TQ_QUARVEL

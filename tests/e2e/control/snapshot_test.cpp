@@ -63,6 +63,19 @@ TEST_F(SnapshotTest, PiecesFromARelayLandInAFileAndInABuffer) {
   EXPECT_TRUE(picture == first);
 }
 
+TEST_F(SnapshotTest, ARetryDoesNotGetTheRestOfThePictureThatDidNotFit) {
+  login = LogIn(VELTRA_SOCKET_RELAY);
+  const std::string jpeg = sim::Noise(250'000);
+  std::vector<std::string> pieces;
+  for (size_t at = 0; at < jpeg.size(); at += 1000) pieces.push_back(jpeg.substr(at, 1000));
+  AnswerWith(kSnapshot, pieces);
+
+  EXPECT_EQ(CatchInBuffer(1500), Fails(VELTRA_ERROR_BAD_REPLY));
+  EXPECT_TRUE(picture == pieces[0]);
+  EXPECT_EQ(CatchInBuffer(250'000), kSuccess);
+  EXPECT_TRUE(picture == jpeg);
+}
+
 TEST_F(SnapshotTest, AScreenshotEndsWithAnEmptyPieceOrAResult) {
   const std::string first = sim::Noise(64, 1), second = sim::Noise(9000, 2);
   for (const std::string& end : {std::string(), RetText(100), RetText(101)}) {
