@@ -47,6 +47,7 @@ std::string Listed(ScriptedSocket socket) {
 const std::string kAnswer = sim::DdnsAnswer(
     "<Device><DeviceID>a</DeviceID></Device>\r\n"
     "<Device></DeviceID><DeviceID>b</DeviceID><Password>open</Device>\r\n"
+    "<Device><DeviceID>left open</DeviceID>\r\n"
     "<Device><DeviceID>c</DeviceID><Password>of c</Password></Device>\r\n");
 
 TEST(DdnsAnswerTest, SplitAtAnyByteItGivesTheSameListAndNoDeviceGetsAnothersPassword) {

@@ -58,12 +58,13 @@ std::string RequestBytes(const DDNSQueryInfo& query) {
   return header + text;
 }
 
-// What the first whole element of that name holds. The text is advanced past the element.
+// What the first whole element of that name holds; one that is left open must not swallow the next. The text
+// is advanced past the element.
 std::optional<std::string_view> TakeElement(std::string_view& text, const std::string& name) {
   const std::string opening = OpeningTag(name);
-  const size_t begin = text.find(opening);
-  const size_t end = text.find(ClosingTag(name), begin);
+  const size_t end = text.find(ClosingTag(name), text.find(opening));
   if (end == std::string_view::npos) return std::nullopt;
+  const size_t begin = text.rfind(opening, end);
   const std::string_view content = text.substr(begin, end - begin).substr(opening.size());
   text.remove_prefix(end + ClosingTag(name).size());
   return content;
