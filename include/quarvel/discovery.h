@@ -60,7 +60,8 @@ VELTRA_ASSERT_SIZE(VELTRA_NetCommonConfig_V2, 400);
  * stores one VELTRA_NetCommonConfig_V2 for each device. `*length`, unless null, receives the number of bytes
  * stored. Needs no VELTRA_Init. The search uses UDP port 34569, but 34575 when the wait is exactly 10001.
  *
- * False, with the last error as it is, when the port cannot be had, as during another search. */
+ * False, with the last error as it is, when the port cannot be had, as during another search. A negative size
+ * or a missing buffer sets VELTRA_ERROR_BAD_ARGUMENT. */
 VELTRA_API VELTRA_BOOL VELTRA_SearchDevice(void* buffer, int32_t size, int32_t* length, int32_t waitMs);
 
 /** The same; `mode` 1 searches on port 34570, where devices tell their IPv6 addresses. */

@@ -104,6 +104,28 @@ TEST_F(ControlTest, UploadKindsComeAndGoOneByOne) {
             (std::vector<Pushed>{{login, 0, "kept"}, {login, 1, std::string("\3\0\0\0\1\0\0\0", 8)}}));
 }
 
+TEST_F(ControlTest, EachReportReachesItsKindInItsRecord) {
+  using namespace std::string_literals;
+  const std::tuple<uint16_t, std::string, int32_t, std::string> reports[] = {
+      {kRecordState, "no JSON", 1, std::string(8, '\0')},
+      {1618, R"({"Status.DigitChn":{"Channel":2,"DigitState":"Conneted"}})", 2, "\2\0\0\0\4\0\0\0"s},
+      {1620, R"({"Status.TitleName":{"Channel":1,"TitleName":")" + std::string(300, 't') + "\"}}", 3,
+       "\1\0\0\0"s + std::string(255, 't') + '\0'},
+      {kUploadData4, "four", 4, "four"},
+      {2024, "five", 5, "five"},
+      {2050, "six", 6, "six"},
+      {1622, R"({"Add433DevResult":{"Channel":1,"433DevChn":2,"AddRet":3,"DevID":"abcdefghi"}})", 7,
+       "\1\0\0\0\2\0\0\0\3\0\0\0abcdefgh"s},
+  };
+  std::vector<Pushed> expected;
+  for (const auto& [messageId, body, kind, record] : reports) {
+    ASSERT_TRUE(VELTRA_StartUploadData(login, kind, OnPushed, Self()));
+    Push(messageId, body);
+    expected.emplace_back(login, kind, record);
+  }
+  EXPECT_EQ(pushed.WaitForCount(expected.size()), expected);
+}
+
 TEST_F(ControlTest, AnUploadCanBeStoppedFromItsCallback) {
   inCallback = [&] { EXPECT_TRUE(VELTRA_StopUploadData(login, VELTRA_UPLOAD_DATA)); };
   ASSERT_TRUE(VELTRA_StartUploadData(login, VELTRA_UPLOAD_DATA, OnPushed, Self()));
@@ -120,11 +142,13 @@ TEST_F(ControlTest, AShorterKeepAliveTakesEffect) {
   EXPECT_EQ(disconnects.WaitForCount(1)[0].loginId, login);
 }
 
-TEST_F(ControlTest, TheFunctionsWithoutEffectOnlyCheckTheLoginId) {
+TEST_F(ControlTest, TheFunctionsWithoutEffectOnlyCheckTheirArguments) {
   EXPECT_TRUE(VELTRA_SetupPushChan(login) && VELTRA_ClosePushChan(login, 0));
   EXPECT_FALSE(VELTRA_WhiteListCmd(login) || VELTRA_SendToDevice());
   EXPECT_EQ(OutcomeOf(VELTRA_ClosePushChan(login, -1)), Fails(VELTRA_ERROR_INVALID_HANDLE));
   EXPECT_FALSE(VELTRA_SetupPushChan(login + 1));
+  EXPECT_EQ(OutcomeOf(VELTRA_CheckEncrypt("00:11:22:33:44:55")), Fails(VELTRA_ERROR_INVALID_HANDLE));
+  EXPECT_EQ(OutcomeOf(VELTRA_CheckEncrypt(nullptr)), Fails(VELTRA_ERROR_BAD_ARGUMENT));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class UpgradeTest : public LibraryTest {
 
   // The blocks and end marks, once all that the library has sent so far has arrived.
   std::vector<sim::Request> Sent() {
-    EXPECT_TRUE(VELTRA_MakeKeyFrame(login, 0, 0));
+    EXPECT_TRUE(VELTRA_StopDevTalk(login, 0, kPatientMs));
     return recorder.Received(kBlock);
   }
 
