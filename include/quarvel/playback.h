@@ -7,8 +7,8 @@
  *
  * The callbacks run on the library's threads, perhaps before the opener has returned, and may call any
  * function here. Only a download's progress comes on the thread that serves all devices: be quick there, and
- * open nothing. Once a stop or logout has returned outside a callback, none runs or comes any more. File
- * names are in the local code page.
+ * open nothing. Once a stop or logout has returned, no further callback comes; made outside a callback, it
+ * also waits for one that is running. File names are in the local code page.
  */
 #ifndef QUARVEL_PLAYBACK_H
 #define QUARVEL_PLAYBACK_H

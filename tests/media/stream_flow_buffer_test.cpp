@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "support/noise.h"
 
@@ -94,12 +93,6 @@ TEST_F(FlowBuffer, KeepsEveryByteInOrderAroundItsEnd) {
     buffer.Consume(chunk);
   }
   EXPECT_TRUE(received == sent);
-}
-
-TEST_F(FlowBuffer, WakesAWaitingReader) {
-  EXPECT_FALSE(buffer.WaitForData({}));
-  const std::jthread writer([this] { EXPECT_TRUE(Put(1)); });
-  EXPECT_TRUE(buffer.WaitForData(std::chrono::hours(1)));
 }
 
 }  // namespace

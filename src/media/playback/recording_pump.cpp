@@ -1,6 +1,7 @@
 // The part of RecordingSession that runs on its pump thread.
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 
 #include "media/playback/recording_session.h"
@@ -18,18 +19,29 @@ constexpr Milliseconds kRetryInterval{5};
 
 void RecordingSession::Pump() {
   while (!stopped_) {
-    const Progress progress = DeliverBatch();
-    const std::optional<Milliseconds> nextFile = TimeToNextFile();
-    if (nextFile == Milliseconds::zero()) {
-      StartNextFile();
-    } else if (progress == Progress::kRefused) {
-      OsSleep(kRetryInterval);
-    } else if (progress == Progress::kEmpty && nextFile) {
-      wake_.Wait(*nextFile);
-    } else if (progress == Progress::kEmpty) {
-      ConcludeIfOver();
-      wake_.Wait();
+    try {
+      PumpOnce();
+    } catch (const std::bad_alloc&) {
+      // The pump must live to report the failure and to stop the stream.
+      sink_.reset();
+      const std::lock_guard lock(mutex_);
+      Fail(VELTRA_ERROR_NO_RESOURCES);
     }
+  }
+}
+
+void RecordingSession::PumpOnce() {
+  const Progress progress = DeliverBatch();
+  const std::optional<Milliseconds> nextFile = TimeToNextFile();
+  if (nextFile == Milliseconds::zero()) {
+    StartNextFile();
+  } else if (progress == Progress::kRefused) {
+    OsSleep(kRetryInterval);
+  } else if (progress == Progress::kEmpty && nextFile) {
+    wake_.Wait(*nextFile);
+  } else if (progress == Progress::kEmpty) {
+    ConcludeIfOver();
+    wake_.Wait();
   }
 }
 

@@ -107,6 +107,7 @@ class RecordingSession : public IRecordingListener, public std::enable_shared_fr
   void GiveUp();
 
   void Pump();
+  void PumpOnce();
   Progress DeliverBatch();
   std::optional<Delivery> DeliverStep();
   void EndDelivery();

@@ -23,7 +23,6 @@ bool StreamFlowBuffer::Input(ByteView data) {
   std::copy_n(data.data() + beforeWrap, data.size() - beforeWrap, ring_.get());
   unread_ += data.size();
   CheckMarks();
-  filled_.notify_all();
   return true;
 }
 
@@ -45,11 +44,6 @@ bool StreamFlowBuffer::Consume(const Chunk& chunk) {
   readOffset_ = unread_ == 0 ? 0 : (readOffset_ + length) % kCapacity;
   CheckMarks();
   return true;
-}
-
-bool StreamFlowBuffer::WaitForData(std::chrono::milliseconds limit) const {
-  std::unique_lock lock(mutex_);
-  return filled_.wait_for(lock, limit, [this] { return unread_ > 0; });
 }
 
 void StreamFlowBuffer::Reset() {

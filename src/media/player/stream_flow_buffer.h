@@ -5,8 +5,6 @@
 // so that they arrive in order: they must neither block nor call the buffer.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,8 +42,6 @@ class StreamFlowBuffer {
   Chunk Peek(MutableByteView scratch) const;
   // Takes the bytes of the latest Peek out. False, and nothing is taken, when a Reset came in between.
   bool Consume(const Chunk& chunk);
-  // True as soon as there are unread bytes.
-  bool WaitForData(std::chrono::milliseconds limit) const;
 
   // Discards everything unread.
   void Reset();
@@ -66,7 +62,6 @@ class StreamFlowBuffer {
   const RoomCallback onRoom_;
 
   mutable std::mutex mutex_;
-  mutable std::condition_variable filled_;
   std::unique_ptr<uint8_t[]> ring_;
   size_t readOffset_ = 0;
   size_t unread_ = 0;
