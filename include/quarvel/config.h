@@ -87,7 +87,7 @@ VELTRA_API VELTRA_BOOL VELTRA_SetSystemDateTime(int32_t loginId, const VELTRA_Sy
 
 /** Sets the record mode (enum VELTRA_RecordMode) of one channel or of all, by reading VELTRA_CMD_RECORD and
  *  writing it back; waits up to 3 seconds for each. A channel outside the array gives false without a
- *  code. */
+ *  code. An answer without any plan gives VELTRA_ERROR_BAD_REPLY, and nothing is written. */
 VELTRA_API VELTRA_BOOL VELTRA_StartDVRRecord(int32_t loginId, int32_t channel, int32_t mode);
 
 /** VELTRA_StartDVRRecord with VELTRA_RECORD_CLOSED. */

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <vector>
 
+#include "config/codecs/recording_codecs.h"
 #include "config/device_config.h"
 #include "config/replies/command_ret.h"
 #include "exchange/control_records.h"
@@ -76,16 +78,18 @@ int32_t Cdeviceconfig::ControlFile(const DevicePtr& device, int32_t action, std:
 
 int32_t Cdeviceconfig::SetRecordMode(const DevicePtr& device, int32_t channel, int32_t mode) {
   const bool all = channel == kAllChannels;
-  std::vector<VELTRA_RecordConfig> plans(all ? VELTRA_MAX_CHANNELS : 1);
+  std::vector<HeldRecordPlan> plans(all ? VELTRA_MAX_CHANNELS : 1);
   const MutableByteView bytes(reinterpret_cast<uint8_t*>(plans.data()), std::span(plans).size_bytes());
-  if (const int32_t error = GetDevConfig(device, VELTRA_CMD_RECORD,
-                                         {.channel = channel, .buffer = bytes, .wait = kRecordModeWait})) {
+  if (const int32_t error = QueryConfig(device, HeldRecordPlanRow(),
+                                        {.channel = channel, .buffer = bytes, .wait = kRecordModeWait})) {
     return error;
   }
-  if (!all && plans.front().recordMode == mode) return VELTRA_OK;
-  for (VELTRA_RecordConfig& plan : plans) plan.recordMode = mode;
-  return SetDevConfig(device, VELTRA_CMD_RECORD,
-                      {.channel = channel, .body = bytes, .wait = kRecordModeWait});
+  // Writing back what was never read would erase the device's schedule.
+  if (std::ranges::none_of(plans, &HeldRecordPlan::received)) return VELTRA_ERROR_BAD_REPLY;
+  if (!all && plans.front().plan.recordMode == mode) return VELTRA_OK;
+  for (HeldRecordPlan& held : plans) held.plan.recordMode = mode;
+  return SendCommand(device, HeldRecordPlanRow(),
+                     {.channel = channel, .body = bytes, .wait = kRecordModeWait});
 }
 
 }  // namespace TQ_QUARVEL

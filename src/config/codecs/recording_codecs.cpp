@@ -1,5 +1,9 @@
+#include "config/codecs/recording_codecs.h"
+
+#include <json/value.h>
+
 #include "config/codecs/family.h"
-#include "quarvel/config/recording.h"
+#include "runtime/immortal.h"
 
 namespace TQ_QUARVEL {
 
@@ -18,6 +22,11 @@ static void Exchange(CFieldExchanger json, VELTRA_RecordConfig& record) {
   ExchangeEnum(json["RecordMode"], record.recordMode, kRecordModeTable);
   Exchange(json["TimeSection"], record.timeSection);
   ExchangeHexWord(json["Mask"], record.mask);
+}
+
+static void Exchange(CFieldExchanger json, HeldRecordPlan& record) {
+  if (json.Reading()) record.received = json.Value().isObject() && !json.Value().empty();
+  Exchange(json, record.plan);
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_SnapshotConfig& record) {
@@ -52,13 +61,18 @@ static void Exchange(CFieldExchanger json, VELTRA_BreviaryConfig& record) {
   Exchange(json["BreviaryInteSec"], record.breviaryInteSec);
 }
 
+static RowBuilder PlanRow(RowBuilder row, std::string_view name) {
+  return row.Config(name).PerChannel({.skipNulls = true});
+}
+
+const CommandRow& HeldRecordPlanRow() {
+  static Immortal<CommandRow> row(PlanRow(UnlistedRow<HeldRecordPlan>(), "Record").Build());
+  return *row;
+}
+
 void AddRecordingRows(CommandTable& table) {
-  table.Add(
-      QUARVEL_ROW(VELTRA_CMD_RECORD, VELTRA_RecordConfig).Config("Record").PerChannel({.skipNulls = true}));
-  table.Add(QUARVEL_ROW(VELTRA_CMD_EXT_RECORD, VELTRA_RecordConfig)
-                .Config("ExtRecord")
-                .PerChannel({.skipNulls = true})
-                .NoOption());
+  table.Add(PlanRow(QUARVEL_ROW(VELTRA_CMD_RECORD, VELTRA_RecordConfig), "Record"));
+  table.Add(PlanRow(QUARVEL_ROW(VELTRA_CMD_EXT_RECORD, VELTRA_RecordConfig), "ExtRecord").NoOption());
   table.Add(QUARVEL_ROW(VELTRA_CMD_SNAPSHOT, VELTRA_SnapshotConfig)
                 .Config("Storage.Snapshot")
                 .PerChannel({.skipNulls = true}));

@@ -33,8 +33,9 @@ static void Exchange(CFieldExchanger json, VELTRA_CONFIG_PTZ& record) {
 }
 
 static void ClearRefusedList(CommandAnswer& answer, const CommandCall& call) {
-  if (call.channel == kAllChannels && answer.ret != CommandAnswer::kSuccess)
+  if (call.channel == kAllChannels && answer.ret != CommandAnswer::kSuccess) {
     std::ranges::fill(answer.record, 0);
+  }
 }
 
 static void Exchange(CFieldExchanger json, VELTRA_PTZControlMode& record) {

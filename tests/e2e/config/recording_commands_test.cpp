@@ -101,5 +101,21 @@ TEST_F(ConfigTest, ManualRecordingChangesOnlyTheMode) {
   EXPECT_EQ(VELTRA_GetLastError(), VELTRA_ERROR_NO_RIGHT);
 }
 
+TEST_F(ConfigTest, ManualRecordingWritesNothingBackWithoutAPlan) {
+  const std::pair<int32_t, const char*> cases[] = {{2, R"({"Ret": 100})"},
+                                                   {2, R"({"Ret": 100, "Record.[2]": {}})"},
+                                                   {2, R"({"Ret": 100, "Record.[2]": [1]})"},
+                                                   {-1, R"({"Ret": 1})"},
+                                                   {-1, R"({"Ret": 100, "Record": [null]})"}};
+  for (const auto& [channel, answer] : cases) {
+    SCOPED_TRACE(answer);
+    AnswerWith(sim::kConfigGet, answer);
+    EXPECT_FALSE(VELTRA_StartDVRRecord(loginId, channel, VELTRA_RECORD_MANUAL));
+    EXPECT_EQ(VELTRA_GetLastError(), -11000);
+    EXPECT_FALSE(VELTRA_StopDVRRecord(loginId, channel));
+  }
+  EXPECT_TRUE(recorder.Received(sim::kConfigSet).empty());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -84,6 +84,8 @@ TEST_F(SerialPortTest, OldFirmwareHasNoRs485Settings) {
   VELTRA_CONFIG_PTZ port{};
   EXPECT_EQ(Get(85, port, 0), -11001);
   EXPECT_EQ(Set(85, port, 0), -11001);
+  VELTRA_CommFunction protocols;
+  EXPECT_EQ(Get(86, protocols), -11001);
 }
 
 TEST_F(SerialPortTest, StatesToResumeAreReadUnderTheBareNameToo) {
