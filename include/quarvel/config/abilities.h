@@ -81,7 +81,8 @@ typedef struct VELTRA_DDNSServiceFunction {
 } VELTRA_DDNSServiceFunction;
 VELTRA_ASSERT_SIZE(VELTRA_DDNSServiceFunction, 324);
 
-/** VELTRA_CMD_ABILITY_COMM_PROTOCOL and VELTRA_CMD_ABILITY_UART_PROTOCOL */
+/** VELTRA_CMD_ABILITY_COMM_PROTOCOL; and VELTRA_CMD_ABILITY_UART_PROTOCOL, which firmware built before
+ * 4 August 2011 does not support. */
 typedef struct VELTRA_CommFunction {
   int32_t count;
   char names[100][32];

@@ -80,8 +80,11 @@ typedef struct VELTRA_CONFIG_ENCODE {
 } VELTRA_CONFIG_ENCODE;
 VELTRA_ASSERT_SIZE(VELTRA_CONFIG_ENCODE, 396);
 
-/** VELTRA_CMD_SIMPLE_ENCODE. VELTRA_CMD_DIGITAL_ENCODE always takes an array of VELTRA_MAX_CHANNELS, and as
- * its size that of the array plus the number of slots to exchange, which is at least 1. */
+/** VELTRA_CMD_SIMPLE_ENCODE. For all channels a get fills the slots of the video inputs; a set sends one for
+ * each channel.
+ *
+ * VELTRA_CMD_DIGITAL_ENCODE always takes an array of VELTRA_MAX_CHANNELS, and as its size that of the array
+ * plus the number of slots to exchange, which is at least 1. */
 typedef struct VELTRA_CONFIG_ENCODE_SIMPLIIFY {
   VELTRA_EncodeFormat mainFormat;
   VELTRA_EncodeFormat extraFormat;
@@ -113,7 +116,8 @@ typedef struct VELTRA_EncodeStaticParamV2 {
 } VELTRA_EncodeStaticParamV2;
 VELTRA_ASSERT_SIZE(VELTRA_EncodeStaticParamV2, 20);
 
-/** VELTRA_CMD_SMART_H264 */
+/** VELTRA_CMD_SMART_H264. For all channels a get fills the slots of the video inputs; a set sends one for
+ * each channel. */
 typedef struct VELTRA_SmartH264Param {
   uint8_t smartH264;
 } VELTRA_SmartH264Param;

@@ -98,7 +98,7 @@ typedef struct VELTRA_ConsumerAlarm433Dev {
   int32_t channel;
   int32_t defenceType;
   char devId[16];
-  char devName[32];
+  char devName[32]; /**< local code page */
   int32_t devType;
   uint8_t enable;
   VELTRA_AppEventHandler eventHandler;

@@ -17,7 +17,7 @@ typedef struct VELTRA_VideoWidget {
 VELTRA_ASSERT_SIZE(VELTRA_VideoWidget, 28);
 
 typedef struct VELTRA_ChannelTitle {
-  char name[64];
+  char name[64]; /**< local code page */
   uint64_t serialNo;
 } VELTRA_ChannelTitle;
 VELTRA_ASSERT_SIZE(VELTRA_ChannelTitle, 72);
@@ -36,11 +36,11 @@ VELTRA_ASSERT_SIZE(VELTRA_CONFIG_VIDEOWIDGET, 360);
 /** One channel's block of text. */
 typedef struct VELTRA_OSDInfoWidget {
   VELTRA_VideoWidget widget;
-  char info[12][64]; /**< the lines */
+  char info[12][64]; /**< the lines, in the local code page */
 } VELTRA_OSDInfoWidget;
 VELTRA_ASSERT_SIZE(VELTRA_OSDInfoWidget, 796);
 
-/** VELTRA_CMD_OSD_INFO, VELTRA_CMD_SET_OSD */
+/** VELTRA_CMD_OSD_INFO; and VELTRA_CMD_SET_OSD, which is only written. Both cover every channel. */
 typedef struct VELTRA_OSDInfoConfigAll {
   VELTRA_OSDInfoWidget osdInfo[VELTRA_MAX_CHANNELS];
   uint8_t reserved[4];
@@ -50,8 +50,8 @@ VELTRA_ASSERT_SIZE(VELTRA_OSDInfoConfigAll, 50948);
 /** VELTRA_CMD_WATERMARK, always as an array with one slot for each channel. */
 typedef struct VELTRA_WaterMarkConfig {
   uint8_t enable;
-  char key[8];
-  char userData[16];
+  char key[8];       /**< local code page; at most 8 bytes of UTF-8 are sent */
+  char userData[16]; /**< local code page */
 } VELTRA_WaterMarkConfig;
 VELTRA_ASSERT_SIZE(VELTRA_WaterMarkConfig, 25);
 

@@ -50,13 +50,15 @@ typedef struct VELTRA_CONFIG_PTZ {
 } VELTRA_CONFIG_PTZ;
 VELTRA_ASSERT_SIZE(VELTRA_CONFIG_PTZ, 60);
 
-/** VELTRA_CMD_PTZ_CONTROL_MODE */
+/** VELTRA_CMD_PTZ_CONTROL_MODE. For all channels a get fills the slots of the video inputs; a set sends one
+ * for each channel. */
 typedef struct VELTRA_PTZControlMode {
   int32_t ptzCtrlMode;
 } VELTRA_PTZControlMode;
 VELTRA_ASSERT_SIZE(VELTRA_PTZControlMode, 4);
 
-/** VELTRA_CMD_IDLE_PTZ_STATE: what one channel's head does when nobody has moved it for a time. */
+/** VELTRA_CMD_IDLE_PTZ_STATE: what one channel's head does when nobody has moved it for a time.
+ * For all channels a get fills the slots of the video inputs; a set sends one for each channel. */
 typedef struct VELTRA_PtzIdleState {
   uint8_t enable;
   int32_t time;
