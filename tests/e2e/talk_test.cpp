@@ -1,9 +1,9 @@
-#include <cstdlib>
 #include <string>
 
 #include "e2e/library_fixture.h"
 #include "support/picture.h"
 #include "support/player_double.h"
+#include "support/sound_files.h"
 
 namespace e2e {
 namespace {
@@ -117,11 +117,8 @@ TEST_F(TalkTest, EndsFromItsCallbackAndWithTheLogout) {
 class LocalTalkTest : public TalkTest {
  protected:
   static void SetMicrophone(bool present) {
-#if QUARVEL_REAL_PLAYER
-    setenv("SDL_AUDIODRIVER", present ? "dummy" : "none", 1);
-#else
+    if (sim::kRealPlayer) return sim::UseSoundDriver(present ? "dummy" : "none");
     sim::PlayerDouble::Get().SetFailing("StartAudioCapture", !present);
-#endif
   }
 
   // The next packet of the microphone's sound.

@@ -20,10 +20,12 @@ void SetEnvironment(const char* name, const std::string& value) {
 
 }  // namespace
 
+void UseSoundDriver(const std::string& name) { SetEnvironment("SDL_AUDIODRIVER", name); }
+
 SoundFiles::SoundFiles(const std::vector<int16_t>& microphone) {
   SaveFile(folder_.File("microphone"), BytesOf(microphone));
   SaveFile(folder_.File("loudspeaker"), "");
-  SetEnvironment("SDL_AUDIODRIVER", "disk");
+  UseSoundDriver("disk");
   SetEnvironment("SDL_DISKAUDIOFILEIN", folder_.File("microphone"));
   SetEnvironment("SDL_DISKAUDIOFILE", folder_.File("loudspeaker"));
 }

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/temp_folder.h"
 
 namespace sim {
+
+// One of SDL's drivers: "dummy" hears silence, and with an unknown name there is no sound device.
+void UseSoundDriver(const std::string& name);
 
 // Make it before the player first uses sound, and while no other thread reads the environment.
 class SoundFiles {
