@@ -1,4 +1,5 @@
 #include <array>
+#include <atomic>
 #include <functional>
 
 #include "e2e/library_fixture.h"
@@ -123,6 +124,28 @@ TEST_F(LocalPlayOfPictures, StopsFromInsideAndOutsideItsCallbackLeavingNoThread)
   }
   ASSERT_TRUE(sim::Eventually([&] { return sim::ThreadCount() <= threads; }));
   EXPECT_EQ(stopped.Count(), 100U);
+}
+
+TEST_F(LocalPlayOfPictures, ASecondStopAndTheCleanupWaitForTheCallbackThatStopped) {
+  for (const bool cleanUp : {false, true}) {
+    sim::Event stopped;
+    sim::Event ended;
+    std::atomic<bool> finished = false;
+    whileDrawing = [&](int32_t handle) {
+      EXPECT_TRUE(VELTRA_StopLocalPlay(handle));
+      stopped.Set();
+      finished = !ended.Wait(sim::Duration(100));
+    };
+    const int32_t handle = Start();
+    ASSERT_TRUE(stopped.Wait());
+    if (cleanUp) {
+      VELTRA_Cleanup();
+    } else {
+      EXPECT_FALSE(VELTRA_StopLocalPlay(handle));
+    }
+    ended.Set();
+    EXPECT_TRUE(finished);
+  }
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ bool CRealPlay::Release(int32_t handle) {
 
 void CRealPlay::Unlist(CDvrMediaChannel& channel) {
   const RealPlaySession& session = channel.Session();
-  stopped_.Add(channel.LoginId(), session.Handle(), session.Gate());
+  for (const auto& gate : session.Gates()) stopped_.Add(channel.LoginId(), session.Handle(), gate);
   views_.erase(session.Handle());
 }
 

@@ -23,6 +23,13 @@ void RealPlaySession::Change(Edit edit) {
   receivers_ = std::move(changed);
 }
 
+std::vector<std::weak_ptr<CallbackGate>> RealPlaySession::Gates() const {
+  const auto receivers = Current();
+  std::vector<std::weak_ptr<CallbackGate>> gates{gate_};
+  for (const WindowPort& each : receivers->windows) gates.push_back(each.port->Gate());
+  return gates;
+}
+
 bool RealPlaySession::OpenWindow(VELTRA_WINDOW window) {
   const auto port = std::make_shared<CPlayerPort>(handle_);
   if (!port->OpenStream(window)) return false;

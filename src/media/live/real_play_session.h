@@ -31,7 +31,8 @@ class RealPlaySession {
   explicit RealPlaySession(int32_t handle) : handle_(handle) {}
 
   int32_t Handle() const { return handle_; }
-  std::weak_ptr<CallbackGate> Gate() const { return gate_; }
+  // Those of the data callbacks and of each window's.
+  std::vector<std::weak_ptr<CallbackGate>> Gates() const;
 
   // False when the player cannot play into the window, or the session has been closed.
   bool OpenWindow(VELTRA_WINDOW window);

@@ -7,6 +7,12 @@
 #include "runtime/last_error.h"
 
 namespace TQ_QUARVEL {
+namespace {
+
+// A file belongs to no session.
+constexpr int32_t kNoLogin = 0;
+
+}  // namespace
 
 int32_t CLocalPlay::StartLocalPlay(const char* fileName, VELTRA_WINDOW window, VELTRA_DrawCallback onDraw,
                                    VELTRA_USER user) {
@@ -27,11 +33,18 @@ int32_t CLocalPlay::StartLocalPlay(const char* fileName, VELTRA_WINDOW window, V
 }
 
 bool CLocalPlay::StopLocalPlay(int32_t handle) {
-  const std::shared_ptr<CPlayerPort> port = FindPort(handle);
-  if (!port || !port->CloseFile()) return false;
-  const std::lock_guard lock(mutex_);
-  ports_.erase(handle);
-  return true;
+  std::unique_lock lock(mutex_);
+  auto entry = ports_.extract(handle);
+  if (entry) stopped_.Add(kNoLogin, handle, entry.mapped()->Gate());
+  lock.unlock();
+  if (!entry) {
+    stopped_.WaitForStream(handle);
+    return false;
+  }
+  if (entry.mapped()->CloseFile()) return true;
+  lock.lock();
+  ports_.insert(std::move(entry));
+  return false;
 }
 
 std::shared_ptr<CPlayerPort> CLocalPlay::FindPort(int32_t handle) const {
@@ -43,9 +56,11 @@ std::shared_ptr<CPlayerPort> CLocalPlay::FindPort(int32_t handle) const {
 void CLocalPlay::Cleanup() {
   std::unique_lock lock(mutex_);
   const auto ports = std::exchange(ports_, {});
+  for (const auto& [handle, port] : ports) stopped_.Add(kNoLogin, handle, port->Gate());
   lock.unlock();
   // Not left to the last reference, which a running callback may hold.
   for (const auto& [handle, port] : ports) port->CloseFile();
+  stopped_.WaitForDevice(kNoLogin);
 }
 
 }  // namespace TQ_QUARVEL

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "media/player/player_port.h"
+#include "media/stopped_streams.h"
 #include "quarvel/play.h"
 
 namespace TQ_QUARVEL {
@@ -27,6 +28,7 @@ class CLocalPlay {
  private:
   mutable std::mutex mutex_;
   std::map<int32_t, std::shared_ptr<CPlayerPort>> ports_;
+  StoppedStreams stopped_;
 };
 
 }  // namespace TQ_QUARVEL

@@ -34,6 +34,8 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
   ~CPlayerPort();
 
   int32_t Handle() const { return handle_; }
+  // What the application's callbacks pass through; it lasts as long as one of them runs.
+  std::weak_ptr<CallbackGate> Gate() { return std::shared_ptr<CallbackGate>(shared_from_this(), &gate_); }
   VELTRA_WINDOW Window() const;
   // The length in seconds that a playback stream was opened with.
   uint32_t Span() const;
