@@ -5,7 +5,7 @@
  * otherwise, a failure leaves the last error as it was. File names are in the local code page.
  *
  * The callbacks run on the player's threads and may call any function here. Once a stop has returned outside
- * a callback, none of them runs any more, even if one had stopped the local file or live view first. */
+ * a callback, none of them runs any more, even if one of them had made the first stop. */
 #ifndef QUARVEL_PLAY_H
 #define QUARVEL_PLAY_H
 

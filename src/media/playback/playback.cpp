@@ -36,6 +36,8 @@ bool CPlayBack::Forget(int32_t handle) {
   const auto found = sessions_.find(handle);
   if (found == sessions_.end()) return false;
   stopped_.Add(found->second->LoginId(), handle, found->second->Gate());
+  const auto playback = std::dynamic_pointer_cast<PlayBackSession>(found->second);
+  if (playback && playback->Port()) stopped_.Add(playback->LoginId(), handle, playback->Port()->Gate());
   sessions_.erase(found);
   return true;
 }
