@@ -36,6 +36,9 @@ endif()
 
 if(WIN32)
   add_compile_definitions(_WIN32_WINNT=0x0A00 WIN32_LEAN_AND_MEAN NOMINMAX)
+  # MinGW 12 loses wake-ups of atomic waits, so std::latch and std::atomic::wait are out. Destroying a
+  # std::stop_callback waits on a semaphore, which this moves off them.
+  add_compile_definitions(_GLIBCXX_USE_POSIX_SEMAPHORE=1)
   add_compile_options(-Wa,-mbig-obj)
   # The DLLs need nothing beside them but Windows.
   add_link_options(-static)

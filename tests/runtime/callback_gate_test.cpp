@@ -3,25 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
 #include <thread>
+
+#include "support/waiting.h"
 
 namespace TQ_QUARVEL {
 namespace {
 
 TEST(CallbackGate, ShutWaitsForTheRunningCallAndLetsNoOtherIn) {
   CallbackGate gate;
-  std::latch entered(1);
+  sim::Event entered;
   std::atomic<bool> finished = false;
   const std::jthread caller([&] {
     gate.Pass([&] {
-      entered.count_down();
+      entered.Set();
       while (!gate.IsShut()) std::this_thread::yield();
       finished = true;
     });
   });
 
-  entered.wait();
+  EXPECT_TRUE(entered.Wait());
   gate.Shut();
   EXPECT_TRUE(finished);
   EXPECT_FALSE(gate.Pass([] { ADD_FAILURE(); }));
@@ -30,11 +31,12 @@ TEST(CallbackGate, ShutWaitsForTheRunningCallAndLetsNoOtherIn) {
 TEST(CallbackGate, CallbacksMayShutTheirOwnGateAndEachOthers) {
   CallbackGate first;
   CallbackGate second;
-  std::latch bothInside(2);
+  sim::Collector<CallbackGate*> inside;
   const auto shutBoth = [&](CallbackGate& own, CallbackGate& other) {
     EXPECT_TRUE(own.Pass([&] {
       EXPECT_TRUE(CallbackGate::InCallback());
-      bothInside.arrive_and_wait();
+      inside.Add(&own);
+      inside.WaitForCount(2);
       own.Shut();
       other.Shut();
     }));
