@@ -23,7 +23,7 @@ constexpr uint32_t kRoundPackets = 65'536;  // 512 MiB
 constexpr uint32_t kLongPackets = 262'144;  // 2 GiB
 constexpr sim::Duration kMemoryLookInterval{20};
 constexpr Target kSpeedTarget{Target::kRatioAtLeast, 0.8};
-constexpr Target kGrowthTarget{Target::kAtMost, 4096};
+constexpr Target kGrowthTarget{Target::kAtMost, 8192};  // twice what its buffers can hold
 
 struct Outcome {
   double megabytesPerSecond = 0;

@@ -26,8 +26,9 @@ double ResidentKib() {
   constexpr double kBytesPerKib = 1024;
   double mappedPages = 0;
   double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  return residentPages * getpagesize() / kBytesPerKib;
+  double filePages = 0;  // the program's code, which comes in as it is first used
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages >> filePages;
+  return (residentPages - filePages) * getpagesize() / kBytesPerKib;
 }
 
 }  // namespace

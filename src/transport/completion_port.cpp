@@ -27,6 +27,10 @@ void CompletionPort::Work() {
   while (!context_->stopped()) RunGuarded([this] { context_->run(); });
 }
 
+void CompletionPort::Relieve() {
+  while (relief_.WaitUntilNeeded()) RunGuarded([this] { context_->poll(); });
+}
+
 void CompletionPort::Stop() {
   std::unique_lock lock(mutex_);
   stopped_ = true;
@@ -36,6 +40,7 @@ void CompletionPort::Stop() {
     if (const auto handle = weak.lock()) handle->Close();
   }
   context_->stop();
+  relief_.Stop();
 }
 
 bool CompletionPort::Register(CPerHandleData& handle) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "transport/handle_data.h"
+#include "transport/worker_relief.h"
 
 namespace TQ_QUARVEL {
 
@@ -19,9 +20,11 @@ class CompletionPort {
   ~CompletionPort();
 
   asio::io_context& Context() { return *context_; }
+  WorkerRelief& Relief() { return relief_; }
 
-  // A worker thread's body. Returns after Stop.
+  // The bodies of the first worker thread and of the spare ones. They return after Stop.
   void Work();
+  void Relieve();
 
   // Closes every listed socket and takes no further ones.
   void Stop();
@@ -31,6 +34,7 @@ class CompletionPort {
 
  private:
   std::unique_ptr<asio::io_context> context_ = std::make_unique<asio::io_context>();
+  WorkerRelief relief_;
   std::mutex mutex_;
   std::unordered_map<const CPerHandleData*, std::weak_ptr<CPerHandleData>> handles_;
   bool stopped_ = false;

@@ -1,8 +1,15 @@
 #include "transport/connection.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace TQ_QUARVEL {
+namespace {
+
+// What one turn delivers of a stream, and what is still in the processor's cache when it does.
+constexpr size_t kLongestRead = size_t{256} * 1024;
+
+}  // namespace
 
 void Connection::SetListener(std::shared_ptr<ITPListener> listener) {
   std::lock_guard lock(mutex_);
@@ -95,7 +102,7 @@ void Connection::OnReadable() {
   const MutableByteView room = listener_->ReserveRoom(onRoom_);
   if (room.empty()) return;
 
-  const Transfer read = TryRead(room);
+  const Transfer read = TryRead(room.first(std::min(room.size(), kLongestRead)));
   if (read.failed) {
     lock.unlock();
     return Lose();

@@ -36,10 +36,10 @@ void IocpProcessThread(uint64_t run) {
 }
 
 bool StartThreads(const std::shared_ptr<CompletionPort>& port, std::list<COSThread>& threads) try {
-  // At least two, so that one is left to move bytes while another is inside a callback.
-  const int workerCount = ProcessorCount() + 1;
-  for (int i = 0; i < workerCount; ++i) {
-    if (!threads.emplace_back().Start("IocpWorker", [port] { port->Work(); })) return false;
+  if (!threads.emplace_back().Start("IocpWorker", [port] { port->Work(); })) return false;
+  // At least one more, to move bytes while the first is inside a callback.
+  for (int spare = ProcessorCount(); spare > 0; --spare) {
+    if (!threads.emplace_back().Start("IocpWorker", [port] { port->Relieve(); })) return false;
   }
   // Callbacks never overlap, so a second processing thread would only ever wait for the first.
   return threads.emplace_back().Start("IocpProcess",

@@ -56,10 +56,14 @@ class SocketConnection : public Connection {
   Socket socket_;
 
  private:
-  // An error shows in the read that follows.
   void StartWaitReadable() final {
-    socket_.async_wait(Socket::wait_read,
-                       [readable = Weakly(&SocketConnection::OnReadable)](std::error_code) { readable(); });
+    socket_.async_wait(Socket::wait_read, Weakly(&SocketConnection::OnWaited));
+  }
+
+  // An error shows in the read that follows.
+  void OnWaited(std::error_code /*error*/) {
+    const WorkerRelief::Occupation occupied(Port()->Relief());
+    OnReadable();
   }
 
   void ShutDownSocket() final {

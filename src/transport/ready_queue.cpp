@@ -28,8 +28,8 @@ void ReadyQueue::Serve(uint64_t run) {
   std::unique_lock lock(mutex_);
   while (open_ && run_ == run) {
     if (!held_.empty() && Clock::now() >= retryAt_) ReleaseHeld();
-    if (!busy_ && !ready_.empty()) {
-      RunFirst(lock);
+    if (!busy_ && first_) {
+      Run(TakeFirst(), lock);
     } else if (held_.empty()) {
       changed_.wait(lock);
     } else {
@@ -41,8 +41,7 @@ void ReadyQueue::Serve(uint64_t run) {
 void ReadyQueue::Stop() {
   std::lock_guard lock(mutex_);
   ReleaseHeld();
-  for (const auto& item : ready_) item->ready_ = false;
-  ready_.clear();
+  while (first_) TakeFirst();
   open_ = false;
   changed_.notify_all();
 }
@@ -56,15 +55,16 @@ void ReadyQueue::Wake(std::shared_ptr<Item> item) {
 void ReadyQueue::RunOrWake(std::shared_ptr<Item> item) {
   std::unique_lock lock(mutex_);
   // Otherwise whoever is busy, or was woken for those ahead, gets to this item too.
-  const bool first = open_ && !busy_ && ready_.empty();
-  Enqueue(std::move(item));
-  if (first) RunFirst(lock);
+  const bool nobodyAhead = open_ && !busy_ && !first_;
+  nobodyAhead ? Run(std::move(item), lock) : Enqueue(std::move(item));
 }
 
 void ReadyQueue::Enqueue(std::shared_ptr<Item> item) {
   if (!open_ || item->ready_) return;
-  ready_.push_back(std::move(item));
-  ready_.back()->ready_ = true;
+  std::shared_ptr<Item>& place = first_ ? last_->next_ : first_;
+  place = std::move(item);
+  last_ = place.get();
+  last_->ready_ = true;
 }
 
 void ReadyQueue::Hold(std::shared_ptr<Item> item) {
@@ -84,11 +84,14 @@ void ReadyQueue::ReleaseHeld() {
   }
 }
 
-void ReadyQueue::RunFirst(std::unique_lock<std::mutex>& lock) {
-  std::shared_ptr<Item> item = std::move(ready_.front());
-  ready_.pop_front();
+std::shared_ptr<ReadyQueue::Item> ReadyQueue::TakeFirst() {
+  std::shared_ptr<Item> item = std::exchange(first_, nullptr);
+  first_ = std::move(item->next_);
   item->ready_ = false;
+  return item;
+}
 
+void ReadyQueue::Run(std::shared_ptr<Item> item, std::unique_lock<std::mutex>& lock) {
   busy_ = inTurn = true;
   lock.unlock();
   const Item::Outcome outcome = item->TakeTurn();
@@ -100,7 +103,7 @@ void ReadyQueue::RunFirst(std::unique_lock<std::mutex>& lock) {
   } else if (outcome == Item::Outcome::kHeld) {
     Hold(std::move(item));
   }
-  if (!ready_.empty()) changed_.notify_all();
+  if (first_) changed_.notify_all();
 }
 
 }  // namespace TQ_QUARVEL

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -29,6 +28,7 @@ class ReadyQueue {
 
    private:
     friend class ReadyQueue;
+    std::shared_ptr<Item> next_;  // the line is kept in its items, so joining it allocates nothing
     bool ready_ = false;
     bool held_ = false;
   };
@@ -58,11 +58,13 @@ class ReadyQueue {
   void Enqueue(std::shared_ptr<Item> item);
   void Hold(std::shared_ptr<Item> item);
   void ReleaseHeld();
-  void RunFirst(std::unique_lock<std::mutex>& lock);
+  std::shared_ptr<Item> TakeFirst();
+  void Run(std::shared_ptr<Item> item, std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::shared_ptr<Item>> ready_;
+  std::shared_ptr<Item> first_;
+  Item* last_ = nullptr;  // while there is a first
   std::vector<std::shared_ptr<Item>> held_;
   Clock::time_point retryAt_;
   uint64_t run_ = 0;

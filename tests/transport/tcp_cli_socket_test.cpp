@@ -94,6 +94,18 @@ TEST_F(TcpCliSocket, LosesNoByteWhileItsCallbackStalls) {
   EXPECT_TRUE(received == data);
 }
 
+TEST_F(TcpCliSocket, AnotherSocketConnectsWhileACallbackStalls) {
+  socket->SetCallBack({}, [this](const Packet&) {
+    entered.Set();
+    release.Wait(2 * sim::kPatience);
+    return PacketVerdict::kTaken;
+  });
+  Connect(*socket)->SendBytes(Wire("stall"));
+  ASSERT_TRUE(entered.Wait());
+  for (int i = 0; i < 3; ++i) Connect(*CreateDeviceSocket(ConnectType::kTcp));
+  release.Set();
+}
+
 TEST_F(TcpCliSocket, NotNowHoldsBackOnlyItsOwnConnectionAndIsNoSilence) {
   socket->SetCallBack(NoteLoss(), [this](const Packet& packet) {
     ++offers;
