@@ -146,6 +146,14 @@ TEST_F(LiveViewTest, AnUnsentPauseIsReported) {
   EXPECT_TRUE(VELTRA_StopRealPlay(handle, 0));
 }
 
+TEST_F(LiveViewTest, AnUnansweredPauseDoesNotCostTheNextStartItsAnswer) {
+  recorder.On(sim::kMonitorControl, [this](const sim::Request& request) {
+    if (request.Action() != "Pause") recorder.AnswerByDefault(request);
+  });
+  ASSERT_TRUE(VELTRA_PauseRealPlay(Play(0), true));
+  EXPECT_GT(Play(1), 0);
+}
+
 TEST_F(LiveViewTest, AnUnsentStartIsReported) {
   loginId = LogIn(VELTRA_SOCKET_RELAY);  // There the start is the first thing that a view sends.
   recorder.Claimed(sim::Link::kCommand, 0)->Reset();

@@ -9,7 +9,7 @@ namespace TQ_QUARVEL {
 namespace {
 
 constexpr Milliseconds kStartWait{15000};
-constexpr Milliseconds kAnswerWait{2000};  // for a stop, a pause and a continue
+constexpr Milliseconds kStopWait{2000};
 
 int32_t OutcomeOfStart(const Result<int32_t>& ret) {
   if (!ret) return ret.Error();
@@ -47,15 +47,15 @@ int32_t CDvrMediaChannel::Start(const DevicePtr& device) {
 bool CDvrMediaChannel::Pause(bool pause) {
   const DevicePtr device = Device();
   const MonitorAction action = pause ? MonitorAction::kPause : MonitorAction::kContinue;
-  return device &&
-         PostRequest(device, MonitorControlRequest(device->SessionId(), stream_, action), kAnswerWait);
+  // Not filed: a device need not answer it, and it would then swallow the answer of the next start.
+  return device && device->Send(MonitorControlRequest(device->SessionId(), stream_, action));
 }
 
 void CDvrMediaChannel::Stop() {
   session_.Close();
   if (const DevicePtr device = Device()) {
     RequestOutcome(device, MonitorControlRequest(device->SessionId(), stream_, MonitorAction::kStop),
-                   kAnswerWait);
+                   kStopWait);
   }
   Close();
 }
