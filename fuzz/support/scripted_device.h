@@ -7,7 +7,9 @@
 //   packets lose <connection>                                 0 is the command connection fill|<JSON array>
 //   see JsonFiller
 //
-// A wait that meets another line gets a plain success, then an empty reply, and then loses the session.
+// A wait that meets another line gets a plain success, then an empty reply, and then loses the session. So an
+// empty line lets a call finish before the device goes on.
+//
 // One device at a time, for the thread that made it.
 #pragma once
 
