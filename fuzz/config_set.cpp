@@ -1,6 +1,7 @@
 // A set of every command from arbitrary record bytes, at an odd address and with nothing behind them.
 //
 //   set <command> <channel> <extra bytes>|<bytes, repeated to fill the record>
+#include "exchange/envelope.h"
 #include "quarvel/quarvel.h"
 #include "support/commands.h"
 #include "support/scripted_device.h"
@@ -9,6 +10,11 @@ using namespace TQ_QUARVEL;
 using namespace TQ_QUARVEL::fuzz;
 
 namespace {
+
+void RequireWellFormed(const std::string& body) {
+  const bool json = body.starts_with("{ \"") && body.find('\0') >= body.size() - 1;
+  Require(!json || ReplyEnvelope(body).IsWhole(), "no text of a record breaks out of its JSON string");
+}
 
 void Set(int32_t loginId, Line& line) {
   const CommandChoice choice = ChooseCommand(line);
@@ -20,9 +26,10 @@ void Set(int32_t loginId, Line& line) {
   const auto block = std::make_unique_for_overwrite<char[]>(1 + record.size());
   char* const unaligned = block.get() + 1;
   record.copy(unaligned, record.size());
-  VELTRA_SetDevConfig(loginId, choice.command, choice.channel, unaligned,
-                      static_cast<uint32_t>(record.size()), kWaitMs);
+  const int32_t result = VELTRA_SetDevConfig(loginId, choice.command, choice.channel, unaligned,
+                                             static_cast<uint32_t>(record.size()), kWaitMs);
   Require(record == std::string_view(unaligned, record.size()), "a set leaves the caller's record alone");
+  if (result > 0 && !choice.rawBytes) RequireWellFormed(ScriptedDevice::Current()->LatestRequestBody());
 }
 
 }  // namespace

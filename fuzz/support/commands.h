@@ -14,6 +14,7 @@ struct CommandChoice {
   uint32_t command = 0;
   int32_t channel = 0;
   size_t size = 0;
+  bool rawBytes = false;
 };
 
 // <command> <channel> <bytes more than the command needs>. A number without a row stands for the next row.
@@ -30,7 +31,8 @@ inline CommandChoice ChooseCommand(Line& line) {
   const bool all = channel == kAllChannels || channel == kAllChannelsWithOption;
   const auto needed = static_cast<int64_t>(all ? row.size.allChannels : row.size.oneChannel);
   return {static_cast<uint32_t>(row.command), channel,
-          static_cast<size_t>(std::max<int64_t>(needed + line.Number() % kMostExtra, 0))};
+          static_cast<size_t>(std::max<int64_t>(needed + line.Number() % kMostExtra, 0)),
+          row.recordType.empty()};
 }
 
 }  // namespace TQ_QUARVEL::fuzz

@@ -205,9 +205,9 @@ void ScriptedDevice::Deliver(const PacketHeader& header, ByteView body) {
 }
 
 void ScriptedDevice::OnRequest(ByteView packet) {
-  Touch(packet.data(), std::ssize(packet));
   const size_t offset = AsText(packet).starts_with(RelayHeader::kTag) ? RelayPrefix::kSize : 0;
   request_ = PacketHeader::Parse(packet.subspan(offset));
+  requestBody_ = AsText(packet.subspan(offset + PacketHeader::kSize));
   unscriptedWaits_ = 0;
 }
 

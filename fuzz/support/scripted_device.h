@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/json_filler.h"
@@ -46,6 +47,8 @@ class ScriptedDevice {
   // Plays the rest of the script.
   void Play(const Calls& calls);
 
+  const std::string& LatestRequestBody() const { return requestBody_; }
+
   // Null on every other thread.
   static ScriptedDevice* Current();
   std::shared_ptr<ISocketInterface> NewSocket();
@@ -67,6 +70,7 @@ class ScriptedDevice {
   std::optional<JsonFiller> filler_;
   std::optional<Bytes> loginReply_;
   PacketHeader request_;
+  std::string requestBody_;
   int unscriptedWaits_ = 0;  // for the latest request
   int32_t loginId_ = 0;
 };
