@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "config/command_table.h"
-#include "support/temp_folder.h"
+#include "support/reference_page.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -68,8 +67,8 @@ std::string Reference() {
 }
 
 TEST(CommandReference, ShowsTheTable) {
-  if (std::getenv("QUARVEL_UPDATE_DOCS")) sim::SaveFile(QUARVEL_COMMAND_REFERENCE, Reference());
-  EXPECT_EQ(sim::LoadFile(QUARVEL_COMMAND_REFERENCE), Reference());
+  const std::string page = Reference();
+  EXPECT_EQ(sim::LoadReferencePage(QUARVEL_COMMAND_REFERENCE, page), page);
 }
 
 }  // namespace
