@@ -10,16 +10,11 @@
 #include "quarvel/session.h"
 #include "runtime/callback_gate.h"
 #include "runtime/os_thread.h"
+#include "runtime/user_callback.h"
 #include "session/channel.h"
 #include "session/notice_queue.h"
 
 namespace TQ_QUARVEL {
-
-template <typename Function>
-struct UserCallback {
-  Function function = nullptr;
-  VELTRA_USER user = 0;
-};
 
 class Dispatcher {
  public:

@@ -1,4 +1,4 @@
-#include "media/player/stream_flow_buffer.h"
+#include "media/playback/stream_flow_buffer.h"
 
 #include <gtest/gtest.h>
 

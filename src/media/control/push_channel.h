@@ -11,8 +11,8 @@
 
 #include "quarvel/upload.h"
 #include "runtime/callback_gate.h"
+#include "runtime/user_callback.h"
 #include "session/device.h"
-#include "session/dispatcher.h"
 
 namespace TQ_QUARVEL {
 

@@ -9,7 +9,7 @@
 #include "quarvel/upgrade.h"
 #include "runtime/callback_gate.h"
 #include "runtime/handles.h"
-#include "session/dispatcher.h"
+#include "runtime/user_callback.h"
 
 namespace TQ_QUARVEL {
 

@@ -6,7 +6,7 @@
 #include "quarvel/playback.h"
 #include "runtime/bytes.h"
 #include "runtime/callback_gate.h"
-#include "session/dispatcher.h"
+#include "runtime/user_callback.h"
 
 namespace TQ_QUARVEL {
 

@@ -18,8 +18,8 @@
 #include "media/playback/download_channel.h"
 #include "media/playback/recorded_files.h"
 #include "media/playback/recording_callbacks.h"
+#include "media/playback/stream_flow_buffer.h"
 #include "media/playback/stream_sinks.h"
-#include "media/player/stream_flow_buffer.h"
 #include "runtime/event.h"
 #include "runtime/os_thread.h"
 

@@ -304,7 +304,7 @@ bool CPlayerPort::SetColor(uint32_t region, const PictureColor& color) {
 }
 
 template <typename Function, typename Setter, typename Dispatcher>
-bool CPlayerPort::SetCallback(Callback<Function>& slot, Callback<Function> callback,
+bool CPlayerPort::SetCallback(UserCallback<Function>& slot, UserCallback<Function> callback,
                               Setter PlayerLibrary::*setter, Dispatcher dispatcher) {
   const auto swapIn = [&] {
     const std::lock_guard lock(callbackMutex_);
@@ -327,7 +327,7 @@ bool CPlayerPort::SetInfoFrameCallBack(VELTRA_InfoFrameCallback callback, VELTRA
 }
 
 template <typename Function, typename... Arguments>
-void CPlayerPort::Dispatch(int32_t number, uint32_t handle, Callback<Function> CPlayerPort::*slot,
+void CPlayerPort::Dispatch(int32_t number, uint32_t handle, UserCallback<Function> CPlayerPort::*slot,
                            Arguments... arguments) {
   ++dispatchDepth;
   RunGuarded([&] {
@@ -335,7 +335,7 @@ void CPlayerPort::Dispatch(int32_t number, uint32_t handle, Callback<Function> C
     // A late callback of a closed port may name a number that has been handed out again.
     if (!port || static_cast<uint32_t>(port->handle_) != handle) return;
     std::unique_lock lock(port->callbackMutex_);
-    const Callback<Function> callback = *port.*slot;
+    const UserCallback<Function> callback = *port.*slot;
     lock.unlock();
     if (callback.function == nullptr) return;
     port->gate_.Pass([&] { callback.function(port->handle_, arguments..., callback.user); });

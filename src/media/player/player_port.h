@@ -15,6 +15,7 @@
 #include "quarvel/play.h"
 #include "runtime/bytes.h"
 #include "runtime/callback_gate.h"
+#include "runtime/user_callback.h"
 
 namespace TQ_QUARVEL {
 
@@ -90,23 +91,17 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
 
   class RefreshThread;
 
-  template <typename Function>
-  struct Callback {
-    Function function = nullptr;
-    VELTRA_USER user = 0;
-  };
-
   // The player carries only 32-bit user words, so it gets the handle and the port keeps the application's.
   static void OnDraw(int32_t number, void* deviceContext, uint32_t handle);
   static void OnFileEnd(int32_t number, uint32_t handle);
   static void OnInfoFrame(int32_t number, int32_t type, const uint8_t* data, int32_t length, uint32_t handle);
 
   template <typename Function, typename... Arguments>
-  static void Dispatch(int32_t number, uint32_t handle, Callback<Function> CPlayerPort::*slot,
+  static void Dispatch(int32_t number, uint32_t handle, UserCallback<Function> CPlayerPort::*slot,
                        Arguments... arguments);
   template <typename Function, typename Setter, typename Dispatcher>
-  bool SetCallback(Callback<Function>& slot, Callback<Function> callback, Setter PlayerLibrary::*setter,
-                   Dispatcher dispatcher);
+  bool SetCallback(UserCallback<Function>& slot, UserCallback<Function> callback,
+                   Setter PlayerLibrary::*setter, Dispatcher dispatcher);
   // Calls the player with the port's number and the arguments.
   template <typename Function, typename... Arguments>
   auto Call(Function PlayerLibrary::*function, Arguments... arguments) const;
@@ -138,9 +133,9 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
 
   CallbackGate gate_;
   std::mutex callbackMutex_;
-  Callback<VELTRA_DrawCallback> onDraw_;
-  Callback<VELTRA_FileEndCallback> onFileEnd_;
-  Callback<VELTRA_InfoFrameCallback> onInfoFrame_;
+  UserCallback<VELTRA_DrawCallback> onDraw_;
+  UserCallback<VELTRA_FileEndCallback> onFileEnd_;
+  UserCallback<VELTRA_InfoFrameCallback> onInfoFrame_;
 };
 
 }  // namespace TQ_QUARVEL

@@ -7,7 +7,7 @@
 
 #include "quarvel/session.h"
 #include "runtime/callback_gate.h"
-#include "session/dispatcher.h"
+#include "runtime/user_callback.h"
 #include "transport/tcp_svr_socket.h"
 
 namespace TQ_QUARVEL {
