@@ -20,10 +20,7 @@ int32_t VELTRA_Login_Cloud(const char* uuid, uint16_t port, const char* userName
 }
 
 VELTRA_BOOL VELTRA_Get_OutNet_IP(const char* uuid, char* address) {
-  if (!uuid || !address) {
-    StoreLastError(VELTRA_ERROR_BAD_ARGUMENT);
-    return false;
-  }
+  if (!uuid || !address) return RefuseArgument();
   return Guarded(false, [&] {
     const auto found = QueryOutNetAddress(uuid);
     if (found) StrCopyN(address, found->c_str(), VELTRA_OUTNET_ADDRESS_SIZE);

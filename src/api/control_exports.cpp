@@ -16,15 +16,7 @@ using namespace TQ_QUARVEL;
 
 namespace {
 
-// A control command clears the last error when it succeeds, and leaves it alone when it is declined.
-template <typename Service>
-VELTRA_BOOL Command(int32_t loginId, Service&& service) {
-  if (WithDevice(loginId, service) != VELTRA_OK) return false;
-  StoreLastError(VELTRA_OK);
-  return true;
-}
-
-// The same for one that fills a buffer of the application's.
+// A command that fills a buffer of the application's.
 template <typename Service>
 VELTRA_BOOL FillCommand(int32_t loginId, void* buffer, int32_t size, int32_t* length, Service&& service) {
   return Command(loginId, [&](const DevicePtr& device) -> int32_t {
@@ -34,7 +26,7 @@ VELTRA_BOOL FillCommand(int32_t loginId, void* buffer, int32_t size, int32_t* le
   });
 }
 
-// The same for one that is an operation of the device's upload or transparent channel.
+// One that is an operation of the device's upload or transparent channel.
 template <typename Channel, typename... Parameters, typename... Arguments>
 VELTRA_BOOL ChannelCommand(int32_t loginId, int32_t (Channel::*operation)(const DevicePtr&, Parameters...),
                            Arguments... arguments) {

@@ -16,11 +16,6 @@ VELTRA_BOOL Search(int32_t waitMs, int32_t mode, Handler&& onFound) {
   return Guarded(false, [&] { return LanSearchDevice(Milliseconds(waitMs), mode, onFound) == VELTRA_OK; });
 }
 
-VELTRA_BOOL RefuseArgument() {
-  StoreLastError(VELTRA_ERROR_BAD_ARGUMENT);
-  return false;
-}
-
 }  // namespace
 
 VELTRA_BOOL VELTRA_SearchDevice(void* buffer, int32_t size, int32_t* length, int32_t waitMs) {

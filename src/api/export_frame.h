@@ -44,6 +44,19 @@ std::optional<int32_t> WithDevice(int32_t loginId, Service&& service) noexcept {
   return known ? std::optional(result) : std::nullopt;
 }
 
+// For a service that gives 0, an error code or kDeclined, and whose success clears the last error.
+template <typename Service>
+VELTRA_BOOL Command(int32_t loginId, Service&& service) noexcept {
+  if (WithDevice(loginId, service) != VELTRA_OK) return VELTRA_FALSE;
+  StoreLastError(VELTRA_OK);
+  return VELTRA_TRUE;
+}
+
+inline VELTRA_BOOL RefuseArgument() noexcept {
+  StoreLastError(VELTRA_ERROR_BAD_ARGUMENT);
+  return VELTRA_FALSE;
+}
+
 // The forms in which exports hand a result on. An unknown login id gives 0 in each, as it does in
 // `.value_or(0)`, which hands on a negative code too.
 

@@ -27,11 +27,6 @@ VELTRA_BOOL OnPort(PortPtr (*find)(int32_t), int32_t playHandle, Work work) {
   });
 }
 
-VELTRA_BOOL RefuseArgument() {
-  StoreLastError(VELTRA_ERROR_BAD_ARGUMENT);
-  return VELTRA_FALSE;
-}
-
 }  // namespace
 
 int32_t VELTRA_StartLocalPlay(const char* fileName, VELTRA_WINDOW window, VELTRA_DrawCallback onDraw,

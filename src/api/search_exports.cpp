@@ -7,25 +7,10 @@
 
 using namespace TQ_QUARVEL;
 
-namespace {
-
-// What a search returns for a missing argument that gives false without a code.
-constexpr int32_t kNotSearched = 1;
-
-// A success clears the last error.
-template <typename Search>
-VELTRA_BOOL Searched(int32_t loginId, Search search) {
-  if (WithDevice(loginId, search) != VELTRA_OK) return VELTRA_FALSE;
-  StoreLastError(VELTRA_OK);
-  return VELTRA_TRUE;
-}
-
-}  // namespace
-
 VELTRA_BOOL VELTRA_FindFile(int32_t loginId, const VELTRA_RecordFindInfo* condition,
                             VELTRA_RecordFileInfo* files, int32_t capacity, int32_t* count, uint32_t waitMs) {
-  return Searched(loginId, [&](const DevicePtr& device) -> int32_t {
-    if (!condition || !files || capacity <= 0 || !count) return kNotSearched;
+  return Command(loginId, [&](const DevicePtr& device) -> int32_t {
+    if (!condition || !files || capacity <= 0 || !count) return kDeclined;
     *count = 0;
     const auto found = Cdeviceconfig::FindFile(device, *condition, Milliseconds(waitMs));
     if (!found) return found.Error();
@@ -38,16 +23,16 @@ VELTRA_BOOL VELTRA_FindFile(int32_t loginId, const VELTRA_RecordFindInfo* condit
 
 VELTRA_BOOL VELTRA_FindFileByTime(int32_t loginId, const VELTRA_SearchByTimeCondition* condition,
                                   VELTRA_SearchByTimeResult* result, uint32_t waitMs) {
-  return Searched(loginId, [&](const DevicePtr& device) {
-    if (!condition || !result) return kNotSearched;
+  return Command(loginId, [&](const DevicePtr& device) {
+    if (!condition || !result) return kDeclined;
     return Cdeviceconfig::FindFileByTime(device, *condition, *result, Milliseconds(waitMs));
   });
 }
 
 VELTRA_BOOL VELTRA_RecordInfo(int32_t loginId, const VELTRA_RecordInfoCondition* condition,
                               VELTRA_RecordStorageInfo* result, uint32_t waitMs) {
-  return Searched(loginId, [&](const DevicePtr& device) {
-    if (!condition || !result) return kNotSearched;
+  return Command(loginId, [&](const DevicePtr& device) {
+    if (!condition || !result) return kDeclined;
     return Cdeviceconfig::RecordInfo(device, *condition, *result, Milliseconds(waitMs));
   });
 }
@@ -55,19 +40,19 @@ VELTRA_BOOL VELTRA_RecordInfo(int32_t loginId, const VELTRA_RecordInfoCondition*
 VELTRA_BOOL VELTRA_SearchCalendar(int32_t loginId, const VELTRA_CalendarCondition* condition, uint32_t* days,
                                   uint32_t waitMs) {
   if (days) *days = 0;
-  return Searched(loginId, [&](const DevicePtr& device) -> int32_t {
+  return Command(loginId, [&](const DevicePtr& device) -> int32_t {
     if (!days) return VELTRA_ERROR_BAD_ARGUMENT;
-    if (!condition) return kNotSearched;
+    if (!condition) return kDeclined;
     return Cdeviceconfig::SearchCalendar(device, *condition, *days, Milliseconds(waitMs));
   });
 }
 
 VELTRA_BOOL VELTRA_FindDVRLog(int32_t loginId, const VELTRA_LogSearchCondition* condition,
                               VELTRA_LogSearchResult* result, uint32_t size) {
-  return Searched(loginId, [&](const DevicePtr& device) -> int32_t {
+  return Command(loginId, [&](const DevicePtr& device) -> int32_t {
     if (size != sizeof *result) return VELTRA_ERROR_BAD_REPLY;
     if (!result) return VELTRA_ERROR_BAD_ARGUMENT;
     std::memset(result, 0, size);
-    return condition ? Cdeviceconfig::FindDVRLog(device, *condition, *result) : kNotSearched;
+    return condition ? Cdeviceconfig::FindDVRLog(device, *condition, *result) : kDeclined;
   });
 }

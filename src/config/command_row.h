@@ -15,6 +15,7 @@
 #include "quarvel/base.h"
 #include "runtime/bytes.h"
 #include "runtime/result.h"
+#include "session/ret_codes.h"
 #include "transport/message_id.h"
 
 namespace TQ_QUARVEL {
@@ -70,9 +71,9 @@ struct RequestBody {
 
 // What the replies to a get have brought so far.
 struct CommandAnswer {
-  static constexpr int32_t kSuccess = 100;
+  static constexpr int32_t kSuccess = kRetOk;
   static constexpr int32_t kAccepted = 1;  // Ends a get well, but vouches for no record.
-  static constexpr int32_t kUnreadable = 0;
+  static constexpr int32_t kUnreadable = kNoRet;
 
   bool EndsWell() const { return ret == kSuccess || ret == kAccepted; }
 

@@ -93,7 +93,7 @@ Result<std::vector<RecordFileInfo>> Cdeviceconfig::FindFile(const DevicePtr& dev
                                                   .streamType = static_cast<uint32_t>(condition.streamType)});
   const auto list = std::make_unique<FileList>();
   const auto ret = Search(device, request, wait, Operation::kFileQuery, RetPolicy::kRecordDecides, *list);
-  if (!ret || FailsFileSearch(*ret)) return Failure{ErrorOf(ret)};
+  if (!ret || FailsFileSearch(*ret)) return Failure{OutcomeOfRet(ret)};
 
   std::vector<RecordFileInfo> files;
   for (const FileListEntry& entry : FirstElements(list->entries, list->count)) files.push_back(FileOf(entry));
@@ -118,7 +118,8 @@ int32_t Cdeviceconfig::RecordInfo(const DevicePtr& device, const VELTRA_RecordIn
                                   VELTRA_RecordStorageInfo& result, Milliseconds wait) {
   result = {};
   const Request request = NetSearchByTimeRequest(device->SessionId(), SearchOf(condition));
-  return ErrorOf(Search(device, request, wait, Operation::kNetSearch, RetPolicy::kRecordDecides, result));
+  return OutcomeOfRet(
+      Search(device, request, wait, Operation::kNetSearch, RetPolicy::kRecordDecides, result));
 }
 
 int32_t Cdeviceconfig::SearchCalendar(const DevicePtr& device, const VELTRA_CalendarCondition& condition,
@@ -129,7 +130,7 @@ int32_t Cdeviceconfig::SearchCalendar(const DevicePtr& device, const VELTRA_Cale
   SearchCalendarMask answer;
   const auto ret = Search(device, request, wait, Operation::kCalendar, RetPolicy::kRecordDecides, answer);
   days = answer.mask;
-  return ErrorOf(ret);
+  return OutcomeOfRet(ret);
 }
 
 int32_t Cdeviceconfig::FindDVRLog(const DevicePtr& device, const VELTRA_LogSearchCondition& condition,
@@ -139,7 +140,7 @@ int32_t Cdeviceconfig::FindDVRLog(const DevicePtr& device, const VELTRA_LogSearc
                                                                  .endTime = condition.endTime,
                                                                  .logPosition = condition.logPosition});
   const auto ret = Search(device, request, kLogWait, Operation::kLogQuery, RetPolicy::kDecides, result);
-  if (const int32_t error = ErrorOf(ret)) return error;
+  if (const int32_t error = OutcomeOfRet(ret)) return error;
   for (LogListEntry& entry : FirstElements(result.entries, result.count))
     Utf8ToAnsi(FieldText(entry.data), entry.data);
   return VELTRA_OK;

@@ -31,7 +31,7 @@ int32_t Operate(const DevicePtr& device, MessageId id, Operation operation, cons
        .route = ReplyRoute::kConfig,
        .relayable = true},
       wait);
-  return ErrorOf(ret);
+  return OutcomeOfRet(ret);
 }
 
 }  // namespace

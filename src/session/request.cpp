@@ -56,8 +56,7 @@ Result<int32_t> RequestRet(const DevicePtr& device, const Request& request, Mill
 }
 
 int32_t RequestOutcome(const DevicePtr& device, const Request& request, Milliseconds wait) {
-  const auto ret = RequestRet(device, request, wait);
-  return ret ? OutcomeOfRet(*ret) : ret.Error();
+  return OutcomeOfRet(RequestRet(device, request, wait));
 }
 
 bool PostRequest(const DevicePtr& device, const Request& request, Milliseconds linger) {

@@ -57,7 +57,7 @@ const Refusal* FindRefusal(int32_t ret) {
 
 int32_t RetCodeToError(int32_t ret) {
   if (const Refusal* refusal = FindRefusal(ret)) return refusal->error;
-  if (ret == 0) return VELTRA_ERROR_BAD_REPLY;
+  if (ret == kNoRet) return VELTRA_ERROR_BAD_REPLY;
   return ret > 0 ? -ret : ret;
 }
 

@@ -3,7 +3,13 @@
 
 #include <cstdint>
 
+#include "runtime/result.h"
+
 namespace TQ_QUARVEL {
+
+// Two that say nothing: what stands in for a missing "Ret", and what a device sends that has no result.
+inline constexpr int32_t kNoRet = 0;
+inline constexpr int32_t kRetUnusable = -1;
 
 inline constexpr int32_t kRetOk = 100;
 inline constexpr int32_t kRetUnknownError = 101;
@@ -16,7 +22,7 @@ inline constexpr int32_t kRetStreamRefused = 122;
 inline constexpr int32_t kRetStreamUnavailable = 123;
 
 // The error code of a "Ret" other than kRetOk; always negative. A number without a code of its own is
-// negated unless it is negative already. 0 is no result at all and gives VELTRA_ERROR_BAD_REPLY.
+// negated unless it is negative already. kNoRet gives VELTRA_ERROR_BAD_REPLY.
 int32_t RetCodeToError(int32_t ret);
 
 // Whether the number has a code of its own.
@@ -24,5 +30,7 @@ bool IsKnownRefusal(int32_t ret);
 
 // 0 for kRetOk, otherwise the error code.
 inline int32_t OutcomeOfRet(int32_t ret) { return ret == kRetOk ? 0 : RetCodeToError(ret); }
+// The same for a request that may have failed before it got a "Ret".
+inline int32_t OutcomeOfRet(const Result<int32_t>& ret) { return ret ? OutcomeOfRet(*ret) : ret.Error(); }
 
 }  // namespace TQ_QUARVEL

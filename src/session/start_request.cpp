@@ -14,8 +14,7 @@ StartRequest::StartRequest(const DevicePtr& device, const Request& request, Mill
           Clock::now() + wait) {}
 
 void StartRequest::Note(const Packet& answer) {
-  const auto ret = RetOfAnswer(AsText(answer.body));
-  lastOutcome_ = ret ? OutcomeOfRet(*ret) : ret.Error();
+  lastOutcome_ = OutcomeOfRet(RetOfAnswer(AsText(answer.body)));
 }
 
 void StartRequest::OnStreamBegun() {

@@ -140,7 +140,7 @@ int32_t CDvrDevice::ConnectAndClaim(LinkKey key, int32_t channelNumber, const St
   if (!answer) {
     return answer.Error() == VELTRA_ERROR_TIMEOUT ? VELTRA_ERROR_TIMEOUT : VELTRA_ERROR_SUB_CONNECT_SEND;
   }
-  const int32_t ret = ReplyEnvelope(*answer).Ret().value_or(0);
+  const int32_t ret = ReplyEnvelope(*answer).Ret().value_or(kNoRet);
   return ret == kRetOk ? VELTRA_OK : claim.errorOfRefusal(ret);
 }
 

@@ -15,7 +15,4 @@ inline Result<int32_t> CommandRet(const DevicePtr& device, const Request& reques
   return ReplyEnvelope(*answer).Ret().value_or(CommandAnswer::kUnreadable);
 }
 
-// 0 for kRetOk, otherwise the error code.
-inline int32_t ErrorOf(const Result<int32_t>& ret) { return ret ? OutcomeOfRet(*ret) : ret.Error(); }
-
 }  // namespace TQ_QUARVEL

@@ -1,11 +1,10 @@
 #include "config/replies/record_reader.h"
 
 #include "exchange/envelope.h"
+#include "session/ret_codes.h"
 
 namespace TQ_QUARVEL {
 namespace {
-
-constexpr int32_t kRetWithoutResult = -1;
 
 struct Member {
   CFieldExchanger json;
@@ -33,9 +32,9 @@ Member FindMember(const ReplyEnvelope& reply, const RecordLayout& layout, const 
 }  // namespace
 
 int32_t ReplyOutcome(std::optional<int32_t> ret, bool recordPresent, RetPolicy policy) {
-  const bool hasResult = ret.value_or(0) != 0;
+  const bool hasResult = ret.value_or(kNoRet) != kNoRet;
   if (recordPresent && (!hasResult || policy == RetPolicy::kRecordDecides)) return CommandAnswer::kSuccess;
-  return hasResult && *ret != kRetWithoutResult ? *ret : CommandAnswer::kUnreadable;
+  return hasResult && *ret != kRetUnusable ? *ret : CommandAnswer::kUnreadable;
 }
 
 ReplyReader RecordReader(RecordLayout layout, ReadOptions options) {

@@ -7,7 +7,6 @@
 namespace TQ_QUARVEL {
 namespace {
 
-constexpr int32_t kRetUnusable = -1;
 constexpr std::string_view kEmptyAnswerMeans = R"({ "Ret" : 100 })";
 
 }  // namespace

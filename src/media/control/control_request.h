@@ -7,18 +7,14 @@
 #include <functional>
 
 #include "exchange/envelope.h"
+#include "runtime/last_error.h"
 #include "session/request.h"
+#include "session/ret_codes.h"
 
 namespace TQ_QUARVEL {
 
-// A failure that has no code: the caller's last error stays as it is.
-inline constexpr int32_t kDeclined = 1;
-
 // For the commands that a device answers at once.
 inline constexpr Milliseconds kControlWait{2000};
-
-// The "Ret" of an answer that has none.
-inline constexpr int32_t kNoRet = 0;
 
 // Devices answer these commands with all sorts of numbers, so only a known refusal fails.
 int32_t ControlOutcome(int32_t ret);

@@ -25,7 +25,7 @@ int32_t CDvrTalkChannel::Start(const DevicePtr& device) {
   const Request start = TalkControlRequest(device->SessionId(), TalkAction::kStart, device->TalkFormat());
   // Unlike other control requests, a talk is not granted by an empty answer.
   const auto answer = RequestAnswer(device, start, kStartWait);
-  return answer ? OutcomeOfRet(ReplyEnvelope(*answer).Ret().value_or(0)) : answer.Error();
+  return answer ? OutcomeOfRet(ReplyEnvelope(*answer).Ret().value_or(kNoRet)) : answer.Error();
 }
 
 bool CDvrTalkChannel::SendTalkData(ByteView audio) const {
