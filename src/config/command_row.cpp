@@ -12,7 +12,7 @@ constexpr int32_t kEveryChannelAlike = 255;
 constexpr int32_t kHighestChannel = 256;
 
 // A set asks for the option by adding this to its channel number, so that 299 stands for all channels.
-constexpr int32_t kOptionOffset = 300;
+constexpr int32_t kOptionOffset = VELTRA_CHANNEL_WITH_OPTION;
 constexpr uint32_t kOption = 128;
 
 std::string RequestName(Naming naming, std::string_view name, int32_t channel) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "quarvel/base.h"
+#include "quarvel/config.h"
 #include "runtime/bytes.h"
 #include "runtime/result.h"
 #include "session/ret_codes.h"
@@ -20,7 +21,7 @@
 
 namespace TQ_QUARVEL {
 
-inline constexpr int32_t kAllChannels = -1;
+inline constexpr int32_t kAllChannels = VELTRA_ALL_CHANNELS;
 
 // What a request goes out with when its command has no message for that direction. No device answers it.
 inline constexpr MessageId kNoMessage{0};

@@ -43,8 +43,10 @@ struct FileListEntry {
 };
 
 struct FileList {
+  static constexpr size_t kCapacity = 64;  // All that one answer lists.
+
   int32_t count = 0;
-  FileListEntry entries[64];
+  FileListEntry entries[kCapacity];
 };
 
 struct SearchCalendar {

@@ -1,5 +1,7 @@
 #include "exchange/stream_records.h"
 
+#include "quarvel/live.h"
+
 namespace TQ_QUARVEL {
 namespace {
 
@@ -8,8 +10,10 @@ constexpr EnumName kMonitorActionTable[] = {
     {"Claim", MonitorAction::kClaim},       {"Pause", MonitorAction::kPause},
     {"Continue", MonitorAction::kContinue}, {"Request", MonitorAction::kRequest}};
 
-constexpr EnumName kStreamTypeTable[] = {{"Main", 0},  {"Extra1", 1}, {"Sub", 1}, {"Extra", 1},
-                                         {"Third", 2}, {"Fourth", 3}, {"Jpeg", 4}};
+constexpr EnumName kStreamTypeTable[] = {{"Main", VELTRA_LIVE_MAIN},   {"Extra1", VELTRA_LIVE_EXTRA},
+                                         {"Sub", VELTRA_LIVE_EXTRA},   {"Extra", VELTRA_LIVE_EXTRA},
+                                         {"Third", VELTRA_LIVE_THIRD}, {"Fourth", VELTRA_LIVE_FOURTH},
+                                         {"Jpeg", VELTRA_LIVE_JPEG}};
 
 constexpr EnumName kTransModeTable[] = {{"TCP", TransMode::kTcp},
                                         {"UDP", TransMode::kUdp},

@@ -60,7 +60,7 @@ struct MonitorControl {
 
   MonitorAction action = MonitorAction::kStart;
   int32_t channel = 0;
-  int32_t streamType = 0;  // 0 main, 1 extra, 2 third, 3 fourth, 4 pictures.
+  int32_t streamType = 0;  // VELTRA_LiveStreamType
   TransMode transMode = TransMode::kTcp;
   int32_t combinMode = 0;  // 0: no combined picture.
 };

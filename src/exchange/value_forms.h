@@ -11,10 +11,10 @@
 #include "exchange/enum_name_table.h"
 #include "exchange/field_exchanger.h"
 #include "quarvel/base.h"
+#include "runtime/calendar.h"
 
 namespace TQ_QUARVEL {
 
-using SystemTime = VELTRA_SystemTime;
 using TimeSection = VELTRA_TimeSection;
 
 // A signed number. Missing: 0.

@@ -54,6 +54,8 @@ enum class MessageWord : uint32_t {
 inline constexpr size_t kUuidFieldSize = 100;
 inline constexpr size_t kIpFieldSize = 16;
 inline constexpr size_t kServerFieldSize = 20;
+inline constexpr size_t kIpListFieldSize = 100;
+inline constexpr size_t kOutNetFieldSize = 24;
 inline constexpr uint16_t kPeerFlags = 2;
 
 struct ServerAddressRequest {
@@ -158,7 +160,7 @@ struct ConnectRequest {
     field.Text(208, kIpFieldSize, wanIp);
     field.Number(224, wanPort);
     field.Number(226, localPort);
-    field.Text(228, 100, localIps);
+    field.Text(228, kIpListFieldSize, localIps);
     field.Number(328, targetSerialNumber);
     field.Text(332, kIpFieldSize, proxyIp);
     field.Number(348, proxyPort);
@@ -196,7 +198,7 @@ struct OutNetResponse {
   void Fields(auto& field) {
     field.Number(104, found);
     if (found == 0) return;
-    field.Text(108, 24, ip);
+    field.Text(108, kOutNetFieldSize, ip);
     field.Number(144, informationLength);
     field.Rest(148, rest);
   }

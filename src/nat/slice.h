@@ -10,9 +10,15 @@
 namespace TQ_QUARVEL {
 
 inline constexpr int32_t kDefaultSliceSize = 1400;
+inline constexpr int32_t kMinSliceSize = 50;
+inline constexpr int32_t kMaxSliceSize = 1440;
+inline constexpr int32_t kMinSliceBufferSize = 8192;
+inline constexpr int32_t kMaxSliceBufferSize = 262'144;
 
-inline size_t ClampSliceSize(int32_t size) { return std::clamp(size, 50, 1440); }
-inline size_t ClampBufferSize(int32_t size) { return std::clamp(size, 8192, 262144); }
+inline size_t ClampSliceSize(int32_t size) { return std::clamp(size, kMinSliceSize, kMaxSliceSize); }
+inline size_t ClampBufferSize(int32_t size) {
+  return std::clamp(size, kMinSliceBufferSize, kMaxSliceBufferSize);
+}
 
 // -1, 0 or 1 as `a` comes before, equals or follows `b`; numbers far apart are taken to have wrapped.
 inline int32_t SeqCompare(uint32_t a, uint32_t b) {

@@ -35,19 +35,12 @@ class SharedLibrary {
     return module_ ? reinterpret_cast<Function*>(AddressOf(name)) : nullptr;
   }
 
-  // Only Windows has ordinals: elsewhere this is always null.
-  template <typename Function>
-  Function* FindByOrdinal(uint16_t ordinal) const {
-    return module_ ? reinterpret_cast<Function*>(AddressOfOrdinal(ordinal)) : nullptr;
-  }
-
  private:
   struct Unload {
     void operator()(void* module) const noexcept;
   };
 
   void* AddressOf(const char* name) const;
-  void* AddressOfOrdinal(uint16_t ordinal) const;
 
   std::unique_ptr<void, Unload> module_;
 };

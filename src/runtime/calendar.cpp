@@ -76,6 +76,4 @@ SystemTime DateTimeFromTime(int64_t moment) {
           .second = fields->tm_sec};
 }
 
-SystemTime LocalTimeNow() { return DateTimeFromTime(std::time(nullptr)); }
-
 }  // namespace TQ_QUARVEL

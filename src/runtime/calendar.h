@@ -22,6 +22,5 @@ bool IsTimeAfterBaseDate(const SystemTime& time);
 // standard time and gives -1, and DateTimeFromTime all zeros, for a moment that the system cannot express.
 int64_t DateTimeToTime(const SystemTime& time);
 SystemTime DateTimeFromTime(int64_t moment);
-SystemTime LocalTimeNow();
 
 }  // namespace TQ_QUARVEL

@@ -100,8 +100,4 @@ std::string_view CutUtf8(std::string_view utf8, size_t maxBytes) {
   return Cut(utf8, maxBytes, Utf8CharacterLength);
 }
 
-std::string_view CutAnsi(std::string_view ansi, size_t maxBytes) {
-  return Cut(ansi, maxBytes, AnsiCharacterLength);
-}
-
 }  // namespace TQ_QUARVEL

@@ -19,6 +19,5 @@ size_t AnsiToUtf8(std::string_view ansi, std::span<char> field);
 
 // The longest start of the text that has at most maxBytes and splits no character.
 std::string_view CutUtf8(std::string_view utf8, size_t maxBytes);
-std::string_view CutAnsi(std::string_view ansi, size_t maxBytes);
 
 }  // namespace TQ_QUARVEL

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "quarvel/alarm.h"
 #include "session/device.h"
 
 namespace TQ_QUARVEL {
 namespace {
 
-constexpr size_t kMessageSize = 172;
+constexpr size_t kMessageSize = sizeof(VELTRA_AlarmInfo);
 constexpr size_t kRelayedMessageSize = 232;
 
 }  // namespace

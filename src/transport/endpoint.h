@@ -11,6 +11,10 @@ struct Endpoint {
   uint16_t port = 0;    // 0 for a local end means any
 };
 
+// Where devices tell their IPv6 addresses. A UDP client with this local port is the IPv6 search socket: it
+// sends to the search group and hears anyone.
+inline constexpr uint16_t kIpv6SearchPort = 34570;
+
 // Results of connecting, listening and sending. Only a result above 0 is a success.
 inline constexpr int32_t kSocketOk = 1;
 inline constexpr int32_t kSocketAlreadyOpen = 2;

@@ -10,9 +10,6 @@
 
 namespace TQ_QUARVEL {
 
-// A UDP socket with this local port is the IPv6 search socket: it sends to the search group and hears anyone.
-inline constexpr uint16_t kIpv6SearchPort = 34570;
-
 // Bound, and connecting once it is started.
 std::shared_ptr<Connection> CreateTcpConnection(const Endpoint& local, const Endpoint& remote);
 

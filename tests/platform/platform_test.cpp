@@ -31,7 +31,6 @@ TEST(Platform, ALoadedLibraryGivesItsFunctions) {
   ASSERT_NE(toUpper, nullptr);
   EXPECT_EQ(toUpper('q'), 'Q');
   EXPECT_EQ(library.Find<void()>("NoSuchFunction"), nullptr);
-  EXPECT_EQ(library.FindByOrdinal<void()>(65000), nullptr);
 }
 
 TEST(Platform, ALibraryThatDidNotLoadGivesNotEvenTheProcessesOwnFunctions) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr uint16_t kSearchPort = 34569;
 constexpr int32_t kIpv6Mode = 1;
-constexpr uint16_t kIpv6SearchPort = 34570;
 // Applications choose the third port by this very wait.
 constexpr Milliseconds kThirdPortWait{10001};
 constexpr uint16_t kThirdSearchPort = 34575;

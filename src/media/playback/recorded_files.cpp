@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "exchange/search_records.h"
 #include "quarvel/errors.h"
 #include "runtime/text.h"
 
@@ -13,7 +14,6 @@ namespace TQ_QUARVEL {
 namespace {
 
 constexpr size_t kMostFiles = 256;
-constexpr size_t kFilesPerPage = 64;
 constexpr Milliseconds kSearchWait{20000};
 
 VELTRA_SearchTime SearchTimeOf(const SystemTime& time) {
@@ -36,7 +36,7 @@ Result<std::vector<RecordedFile>> ListPages(const DevicePtr& device, RecordFindI
         files.push_back(std::move(file));
       }
     }
-    if (page->size() < kFilesPerPage || files.size() == before) break;
+    if (page->size() < FileList::kCapacity || files.size() == before) break;
     condition.startTime = SearchTimeOf(files.back().stream.startTime);
   }
   return files;

@@ -43,6 +43,4 @@ void SharedLibrary::Unload::operator()(void* module) const noexcept { dlclose(mo
 
 void* SharedLibrary::AddressOf(const char* name) const { return dlsym(module_.get(), name); }
 
-void* SharedLibrary::AddressOfOrdinal(uint16_t) const { return nullptr; }
-
 }  // namespace TQ_QUARVEL

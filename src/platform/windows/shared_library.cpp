@@ -52,6 +52,4 @@ void* SharedLibrary::AddressOf(const char* name) const {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_.get()), name));
 }
 
-void* SharedLibrary::AddressOfOrdinal(uint16_t ordinal) const { return AddressOf(MAKEINTRESOURCEA(ordinal)); }
-
 }  // namespace TQ_QUARVEL

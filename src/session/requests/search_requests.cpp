@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "exchange/search_records.h"
+#include "quarvel/search.h"
 #include "runtime/text.h"
 #include "session/requests/operation_request.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 // File types count through the events, first for video and then again for pictures.
 constexpr std::string_view kEventLetters = "*AMRH";
-constexpr int32_t kKeyFrameType = 5;
-constexpr int32_t kFirstPictureType = 10;
-constexpr int32_t kIndexImageType = 15;
-// With all these bits set, the low byte has one bit for each event.
-constexpr int32_t kEventMaskForm = 0xFF00;
 constexpr uint32_t kEveryDriverType = 0x0000FFFF;
 
 struct FileSelection {
@@ -26,19 +22,19 @@ struct FileSelection {
 
 FileSelection SelectionOf(int32_t fileType, ReplyRoute route) {
   const bool byCondition = route == ReplyRoute::kFileSearch;
-  if (byCondition && (fileType & kEventMaskForm) == kEventMaskForm) {
+  if (byCondition && (fileType & VELTRA_FILES_BY_MASK) == VELTRA_FILES_BY_MASK) {
     FileSelection selection{"h264"};
     for (const char letter : std::string_view("RMAH")) {
       if (fileType & (1 << kEventLetters.find(letter))) selection.event += letter;
     }
     return selection;
   }
-  if (byCondition && fileType == kIndexImageType) return {"idximg", "*"};
-  if (fileType == kKeyFrameType && (byCondition || route == ReplyRoute::kFileSearchByTime))
+  if (byCondition && fileType == VELTRA_PICTURES_INDEX) return {"idximg", "*"};
+  if (fileType == VELTRA_FILES_KEY && (byCondition || route == ReplyRoute::kFileSearchByTime))
     return {"h264", "K"};
 
-  const bool pictures = fileType >= kFirstPictureType;
-  const auto event = static_cast<size_t>(pictures ? fileType - kFirstPictureType : fileType);
+  const bool pictures = fileType >= VELTRA_PICTURES_ALL;
+  const auto event = static_cast<size_t>(pictures ? fileType - VELTRA_PICTURES_ALL : fileType);
   return {pictures ? "jpg" : "h264",
           event < kEventLetters.size() ? std::string(1, kEventLetters[event]) : ""};
 }
