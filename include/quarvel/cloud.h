@@ -20,13 +20,16 @@ enum VELTRA_StatusLanguage {
   VELTRA_STATUS_RUSSIAN = 6
 };
 
+/** What the cloud says of a device. */
 enum VELTRA_Presence {
   VELTRA_PRESENCE_NO_ANSWER = -1,
   VELTRA_PRESENCE_OFFLINE = 0,
   VELTRA_PRESENCE_ONLINE = 1
 };
 
+/** The most devices that one check asks about. */
 #define VELTRA_MAX_CHECKED_DEVICES 32
+/** The room that VELTRA_Get_OutNet_IP needs. */
 #define VELTRA_OUTNET_ADDRESS_SIZE 100
 
 /** The devices whose presence is asked for. Zero it before filling it in. */

@@ -41,36 +41,36 @@
 #define VELTRA_ALL_CHANNELS (-1)
 
 /** Added to the channel of a set, VELTRA_ALL_CHANNELS included: the request then carries "opt" : 128, if its
- *  command has that option. */
+ * command has that option. */
 #define VELTRA_CHANNEL_WITH_OPTION 300
 
 /** Reads the record of a command (enum VELTRA_Command) for a channel counted from 0, or for all channels.
- *  Commands that are not kept per channel ignore the channel. `size` must be that of the command's record or
- *  array. The buffer is zeroed first, and `returnedSize` gets the number of bytes delivered. With a wait of 0
- *  the request is only sent.
+ * Commands that are not kept per channel ignore the channel. `size` must be that of the command's record or
+ * array. The buffer is zeroed first, and `returnedSize` gets the number of bytes delivered. With a wait of 0
+ * the request is only sent.
  *
- *  Returns 1; 0 for an unknown login id; otherwise the negative last error: VELTRA_ERROR_BAD_ARGUMENT for a
- *  null pointer or a wrong size, VELTRA_ERROR_TIMEOUT, VELTRA_ERROR_BAD_REPLY for an answer that is
- *  unreadable or does not fit (and for a wrong size with VELTRA_CMD_ACCOUNTS or VELTRA_CMD_GENERAL), or the
- *  device's refusal. */
+ * Returns 1; 0 for an unknown login id; otherwise the negative last error: VELTRA_ERROR_BAD_ARGUMENT for a
+ * null pointer or a wrong size, VELTRA_ERROR_TIMEOUT, VELTRA_ERROR_BAD_REPLY for an answer that is
+ * unreadable or does not fit (and for a wrong size with VELTRA_CMD_ACCOUNTS or VELTRA_CMD_GENERAL), or the
+ * device's refusal. */
 VELTRA_API int32_t VELTRA_GetDevConfig(int32_t loginId, uint32_t command, int32_t channel, void* buffer,
                                        uint32_t size, uint32_t* returnedSize, uint32_t waitMs);
 
 /** Writes the record of a command, or has the device carry the command out. The buffer is only read. Results
- *  as for VELTRA_GetDevConfig, but a null buffer gives VELTRA_ERROR_GENERAL and a wait of 0 times out. */
+ * as for VELTRA_GetDevConfig, but a null buffer gives VELTRA_ERROR_GENERAL and a wait of 0 times out. */
 VELTRA_API int32_t VELTRA_SetDevConfig(int32_t loginId, uint32_t command, int32_t channel, const void* buffer,
                                        uint32_t size, uint32_t waitMs);
 
 /** Sends `textLength` bytes of the application's own JSON under any message id, and delivers the answer's
- *  body as it came, without a terminator and whatever its "Ret". The value of the text's "SessionID" is
- *  replaced by the session's. Without a text the request has no body; without a buffer the answer is dropped.
- *  `name` must not be null; neither it nor `unused` is sent. Results as for VELTRA_GetDevConfig. */
+ * body as it came, without a terminator and whatever its "Ret". The value of the text's "SessionID" is
+ * replaced by the session's. Without a text the request has no body; without a buffer the answer is dropped.
+ * `name` must not be null; neither it nor `unused` is sent. Results as for VELTRA_GetDevConfig. */
 VELTRA_API int32_t VELTRA_CmdGeneral(int32_t loginId, int32_t messageId, const char* name, void* buffer,
                                      uint32_t size, uint32_t* returnedSize, uint32_t waitMs, const char* text,
                                      int32_t textLength, uint32_t unused);
 
 /** Asks the cloud, through the device, for a newer firmware. `size` is that of the answer's record. Results
- *  as for VELTRA_GetDevConfig. */
+ * as for VELTRA_GetDevConfig. */
 VELTRA_API int32_t VELTRA_GetUpgradeVersion(int32_t loginId, const VELTRA_CloudVersionQuery* query,
                                             VELTRA_CloudVersionInfo* answer, uint32_t size,
                                             uint32_t* returnedSize, uint32_t waitMs);
@@ -86,8 +86,8 @@ VELTRA_API VELTRA_BOOL VELTRA_SetSystemDateTime(int32_t loginId, const VELTRA_Sy
                                                 uint8_t newWay);
 
 /** Sets the record mode (enum VELTRA_RecordMode) of one channel or of all, by reading VELTRA_CMD_RECORD and
- *  writing it back; waits up to 3 seconds for each. A channel outside the array gives false without a
- *  code. An answer without any plan gives VELTRA_ERROR_BAD_REPLY, and nothing is written. */
+ * writing it back; waits up to 3 seconds for each. A channel outside the array gives false without a
+ * code. An answer without any plan gives VELTRA_ERROR_BAD_REPLY, and nothing is written. */
 VELTRA_API VELTRA_BOOL VELTRA_StartDVRRecord(int32_t loginId, int32_t channel, int32_t mode);
 
 /** VELTRA_StartDVRRecord with VELTRA_RECORD_CLOSED. */

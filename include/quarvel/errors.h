@@ -3,6 +3,7 @@
 #ifndef QUARVEL_ERRORS_H
 #define QUARVEL_ERRORS_H
 
+/** Every code but VELTRA_OK is negative. docs/errors.md says how the functions report them. */
 enum VELTRA_Error {
   /** No error. */
   VELTRA_OK = 0,
@@ -16,13 +17,13 @@ enum VELTRA_Error {
   VELTRA_ERROR_BAD_ARGUMENT = -10002,
   /** Unknown login id or handle. */
   VELTRA_ERROR_INVALID_HANDLE = -10003,
-  /** The logout could not be carried out. */
+  /** Never given: a logout fails only for an unknown login id. */
   VELTRA_ERROR_LOGOUT_FAILED = -10004,
   /** No answer within the wait time. */
   VELTRA_ERROR_TIMEOUT = -10005,
   /** Memory or a system resource could not be obtained. */
   VELTRA_ERROR_NO_RESOURCES = -10006,
-  /** A playback could not be steered, a download lost its connection, or a LAN search could not be run. */
+  /** A playback could not be steered, or a download lost its connection. */
   VELTRA_ERROR_NETWORK = -10007,
   /** The upgrade file cannot be opened. */
   VELTRA_ERROR_OPEN_FILE = -10008,
@@ -120,7 +121,7 @@ enum VELTRA_Error {
   VELTRA_ERROR_DDNS_REFUSED = -11604,
   /** DDNS query: the server was silent for 15 s. */
   VELTRA_ERROR_DDNS_TIMEOUT = -11605,
-  /** DDNS query: waiting for the answer failed. */
+  /** Never given: a DDNS query whose wait fails has no answer. */
   VELTRA_ERROR_DDNS_WAIT = -11606,
   /** DDNS query: the connection ended without an answer. */
   VELTRA_ERROR_DDNS_NO_ANSWER = -11607,

@@ -1,5 +1,5 @@
-/* Live view: a channel's stream in windows, as bytes and as frames. quarvel/play.h has its sound, colour and
- * pictures.
+/* Live view: a channel's stream in windows, as bytes and as frames.
+ * Its sound, colour and pictures are in quarvel/play.h.
  *
  * The data callbacks run on the library's delivery thread, one at a time for all sessions, so they should
  * return quickly. They may stop a view, change its callbacks or log out; a call that needs the device's

@@ -101,6 +101,7 @@ typedef struct VELTRA_RecordStorageInfo {
 } VELTRA_RecordStorageInfo;
 VELTRA_ASSERT_SIZE(VELTRA_RecordStorageInfo, 140);
 
+/** The month that VELTRA_SearchCalendar asks about. */
 typedef struct VELTRA_CalendarCondition {
   int32_t year;
   int32_t month;
@@ -109,8 +110,8 @@ typedef struct VELTRA_CalendarCondition {
 VELTRA_ASSERT_SIZE(VELTRA_CalendarCondition, 12);
 
 /** Lists the files of a time span; one answer holds at most 64. With more than `capacity`, none is delivered,
- *  the last error is VELTRA_ERROR_BAD_REPLY and `count` says how many there were. A channel that the device
- *  lacks gives VELTRA_ERROR_OPEN_CHANNEL. */
+ * the last error is VELTRA_ERROR_BAD_REPLY and `count` says how many there were. A channel that the device
+ * lacks gives VELTRA_ERROR_OPEN_CHANNEL. */
 VELTRA_API VELTRA_BOOL VELTRA_FindFile(int32_t loginId, const VELTRA_RecordFindInfo* condition,
                                        VELTRA_RecordFileInfo* files, int32_t capacity, int32_t* count,
                                        uint32_t waitMs);
@@ -124,13 +125,13 @@ VELTRA_API VELTRA_BOOL VELTRA_RecordInfo(int32_t loginId, const VELTRA_RecordInf
                                          VELTRA_RecordStorageInfo* result, uint32_t waitMs);
 
 /** Gives the device's mask of the days of a month that have files. A null `days` gives
- *  VELTRA_ERROR_BAD_ARGUMENT. */
+ * VELTRA_ERROR_BAD_ARGUMENT. */
 VELTRA_API VELTRA_BOOL VELTRA_SearchCalendar(int32_t loginId, const VELTRA_CalendarCondition* condition,
                                              uint32_t* days, uint32_t waitMs);
 
 /** Reads up to 128 entries of the log; waits up to 10 seconds. To read on, search again from the position of
- *  the last entry. A `size` other than the result's gives VELTRA_ERROR_BAD_REPLY, a null result
- *  VELTRA_ERROR_BAD_ARGUMENT. */
+ * the last entry. A `size` other than the result's gives VELTRA_ERROR_BAD_REPLY, a null result
+ * VELTRA_ERROR_BAD_ARGUMENT. */
 VELTRA_API VELTRA_BOOL VELTRA_FindDVRLog(int32_t loginId, const VELTRA_LogSearchCondition* condition,
                                          VELTRA_LogSearchResult* result, uint32_t size);
 

@@ -31,15 +31,14 @@ typedef struct VELTRA_TransComAttribute {
 } VELTRA_TransComAttribute;
 VELTRA_ASSERT_SIZE(VELTRA_TransComAttribute, 20);
 
-/** Bytes that arrived at a port, lent for the call. Called on the thread that delivers every session's
- * packets: return soon, and call nothing that waits for a device's answer. */
+/** Bytes that arrived at a port, lent for the call. Called on the delivery thread: return soon, and call
+ * nothing that waits for a device's answer. */
 typedef void (*VELTRA_TransComCallback)(int32_t loginId, int32_t type, const void* data, int32_t length,
                                         VELTRA_USER user);
 
 /** Reconfigures a port as transparent and hands what arrives there to the callback. Both ports may be open at
  * once; opening one again replaces its settings and its callback. A failure puts the settings back. Further
- * errors: VELTRA_ERROR_SERIAL_TYPE, and VELTRA_ERROR_READ_CONFIG when the settings cannot be read or written.
- */
+ * errors: VELTRA_ERROR_SERIAL_TYPE, and VELTRA_ERROR_READ_CONFIG when the settings cannot be exchanged. */
 VELTRA_API VELTRA_BOOL VELTRA_OpenTransComChannel(int32_t loginId, const VELTRA_TransComAttribute* attribute,
                                                   VELTRA_TransComCallback callback, VELTRA_USER user);
 

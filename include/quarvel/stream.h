@@ -7,10 +7,10 @@
 /** A window to play into: an HWND on Windows, an X11 window id on Linux; 0 for none. */
 typedef uintptr_t VELTRA_WINDOW;
 
-/** With the bundled player: decode as for a window, so that pictures and recordings work, but show nothing.
- */
+/** Has the bundled player decode as for a window, so that pictures and recordings work, but show nothing. */
 #define VELTRA_HIDDEN_WINDOW ((VELTRA_WINDOW)1)
 
+/** What a frame holds. */
 enum VELTRA_FrameType {
   VELTRA_FRAME_OTHER = 0,
   VELTRA_FRAME_KEY = 1,           /**< a picture that decodes by itself */

@@ -57,8 +57,8 @@ typedef struct VELTRA_Add433DevResult {
 } VELTRA_Add433DevResult;
 VELTRA_ASSERT_SIZE(VELTRA_Add433DevResult, 20);
 
-/** One report of a VELTRA_UploadKind, in `length` bytes that are lent for the call. Called on the thread that
- * delivers every session's packets: return soon, and call nothing that waits for a device's answer. */
+/** One report of a VELTRA_UploadKind, in `length` bytes that are lent for the call. Called on the delivery
+ * thread: return soon, and call nothing that waits for a device's answer. */
 typedef void (*VELTRA_UploadCallback)(int32_t loginId, int32_t kind, const void* data, int32_t length,
                                       VELTRA_USER user);
 

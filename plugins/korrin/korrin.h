@@ -56,7 +56,7 @@ KORRIN_API KORRIN_Reader* KORRIN_Create(int32_t reserved);
 KORRIN_API void KORRIN_Destroy(KORRIN_Reader* reader);
 
 /** Ordinal 2. Appends bytes to the reader's input; 0 when they were dropped because too much is unread.
- *  A length of 0 says that the stream ends here, which completes its last picture. */
+ * A length of 0 says that the stream ends here, which completes its last picture. */
 KORRIN_API int32_t KORRIN_Feed(KORRIN_Reader* reader, const uint8_t* data, int32_t length);
 
 /** Ordinal 4. The next complete frame, or null. It is valid until the next call on the same reader. */

@@ -32,8 +32,7 @@ class Decoder {
 
   explicit Decoder(CodecContext context) : context_(std::move(context)) {}
 
-  // The next picture to show; null while the decoder holds pictures back to reorder them, or for damaged
-  // input.
+  // The next picture to show; null for damaged input, and while pictures are held back to be reordered.
   Picture Decode(std::span<const uint8_t> frame);
   // At the end of the input: the pictures held back, one for each call.
   Picture Drain();

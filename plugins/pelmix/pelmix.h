@@ -55,7 +55,7 @@ PELMIX_API int32_t PELMIX_SetStreamOpenMode(int32_t port, uint32_t mode);
 /** How many frames a stream in playback mode takes ahead of the one it shows. */
 PELMIX_API int32_t PELMIX_SetDisplayBuf(int32_t port, uint32_t frames);
 /** Takes all of the bytes or none. In playback mode a length of 0 says that the stream ends here: from then
- *  on all input is refused until the last picture has been shown, and what follows begins at a key frame. */
+ * on all input is refused until the last picture has been shown, and what follows begins at a key frame. */
 PELMIX_API int32_t PELMIX_InputData(int32_t port, const uint8_t* data, uint32_t length);
 PELMIX_API int32_t PELMIX_ResetBuffer(int32_t port, uint32_t buffer);
 /** Forgets all input that has not been decoded, an unfinished frame included. */
@@ -67,7 +67,7 @@ PELMIX_API int32_t PELMIX_OpenFile(int32_t port, const char* fileName);
 PELMIX_API int32_t PELMIX_CloseFile(int32_t port);
 
 /** Plays at normal speed; ends pause, fast and slow. The window is an HWND or an X11 window id. Where there
- *  is no display at all the port decodes without showing. */
+ * is no display at all the port decodes without showing. */
 PELMIX_API int32_t PELMIX_Play(int32_t port, uintptr_t window);
 PELMIX_API int32_t PELMIX_Stop(int32_t port);
 PELMIX_API int32_t PELMIX_Pause(int32_t port, uint32_t pause);

@@ -42,8 +42,7 @@ class Cdeviceconfig {
   static int32_t GetDevConfig(const DevicePtr& device, int32_t command, const ConfigQueryRequest& query);
   static int32_t SetDevConfig(const DevicePtr& device, int32_t command, const ConfigCommandRequest& request);
 
-  // The application's own text under any message id; the answer is delivered as it came, if there is a
-  // buffer.
+  // The application's own text under any message id. A buffer, if there is one, gets the answer as it came.
   static int32_t GeneralCommand(const DevicePtr& device, MessageId id, std::string_view text,
                                 const ConfigQueryRequest& query);
 

@@ -62,8 +62,7 @@ class RowBuilder {
 
   // Read with message 1042 and written with 1040.
   RowBuilder& Config(std::string_view name);
-  // Read with 1360; a success reports the caller's own size. Without Set, a set is that of an unknown
-  // command.
+  // Read with 1360; a success reports the caller's own size. Without Set, a set counts as unknown.
   RowBuilder& Ability(std::string_view name);
   // Only read: a set goes out without a body, under the same message id or the one given.
   RowBuilder& Information(std::string_view name);

@@ -6,8 +6,7 @@
 
 namespace TQ_QUARVEL {
 
-// Each call has its own context, which keeps the system's socket library started. A blocking lookup starts no
-// thread.
+// A context of the call's own keeps the system's socket library started. A blocking lookup starts no thread.
 
 std::vector<Ipv4Address> LookUpIpv4Addresses(const std::string& host) try {
   using asio::ip::tcp;

@@ -24,8 +24,8 @@ class CMsgQue {
 
   explicit CMsgQue(size_t capacity);
 
-  // False when the queue is full or stopped, or the priority not below the limit. It does not affect the
-  // order.
+  // False when the queue is full or stopped, or the priority is not below the limit. Messages keep their
+  // order whatever their priority.
   bool PushMessage(uint32_t id, uint32_t p1 = 0, uint32_t p2 = 0, uint32_t priority = 0);
   // None when the queue is empty. With wait, that means empty and stopped.
   std::optional<QueuedMessage> RecvMessage(bool wait);

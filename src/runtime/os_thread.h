@@ -1,8 +1,8 @@
 // Every thread of the library. Any thread may call any operation, also the thread itself and several at once.
 //
-// No thread is killed: its owner tells the body to end and calls Join. A thread cannot wait for
-// itself, so one that is stopped from its own callback is *retired* instead: it goes to a process-wide list,
-// which the library's cleanup empties with JoinRetiredThreads.
+// No thread is killed: its owner tells the body to end and calls Join. A thread cannot wait for itself, so
+// one that is stopped from its own callback is *retired* instead: it goes to a process-wide list, which the
+// library's cleanup empties with JoinRetiredThreads.
 #pragma once
 
 #include <functional>

@@ -51,8 +51,7 @@ class CDvrChannel {
   // CDvrDevice::ResumeDownloads at the latest, and their connection waits.
   virtual PacketVerdict OnData(ByteView /*data*/) { return PacketVerdict::kTaken; }
 
-  // The same for channels that carry several kinds of message: the serial type, the upload kind, an
-  // UpgradeReport.
+  // The same for channels of several kinds of message: a serial type, an upload kind or an UpgradeReport.
   virtual void OnRespond(ByteView /*data*/, int32_t /*kind*/) {}
 
   // The device has ended a playback or a download.

@@ -92,8 +92,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   // number is filed, VELTRA_ERROR_INVALID_HANDLE once the logout has begun.
   int32_t OpenChannel(const ChannelPtr& channel);
 
-  // These file the channel likewise, then make and claim its sub-connection. The stream is still to be
-  // started.
+  // These file the channel likewise, then make and claim its sub-connection. They start no stream.
   int32_t OpenMediaChannel(const ChannelPtr& channel, const LiveStream& stream);
   int32_t OpenDownloadChannel(const ChannelPtr& channel, const RecordedStream& stream);  // or a playback
   int32_t OpenTalkChannel(const ChannelPtr& channel);
@@ -131,8 +130,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
 
  private:
   using ChannelKey = std::pair<ChannelType, int32_t>;
-  // Every live stream has a sub-connection of its own, unless they share one; downloads and playbacks always
-  // do.
+  // Each live stream has its own sub-connection, unless they share one as downloads and playbacks do.
   using LinkKey = std::pair<LinkKind, int32_t>;
   static constexpr LinkKey kDownloadLink{LinkKind::kDownload, 0};
   static constexpr LinkKey kTalkLink{LinkKind::kTalk, 0};

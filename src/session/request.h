@@ -37,8 +37,7 @@ struct Request {
 };
 
 // Takes one packet of an answer on the delivery thread, and says whether the answer is now complete. It must
-// not block or call the application. It never runs after the wait has returned, so it may use the caller's
-// stack.
+// not block or call the application. It never runs after the wait, so it may use the caller's stack.
 using AnswerHandler = std::function<bool(const Packet& packet)>;
 
 // Files the request, sends it (on the command connection unless `via` names another) and waits until the

@@ -6,8 +6,7 @@
 
 namespace TQ_QUARVEL {
 
-// kSocketOk, also when the transport runs already; kSocketFailed leaves nothing behind. Calls are not
-// counted.
+// kSocketOk, also when it runs already: calls are not counted. kSocketFailed leaves nothing behind.
 int32_t IocpStartup();
 
 // Closes every socket that is still open, without reporting it, and joins the threads; so it waits for a

@@ -1,6 +1,5 @@
-// The line of connections that have something to deliver. They take turns, one at a time in the whole
-// process, so callbacks never overlap and a packet's cost does not grow with the idle connections. Any
-// thread.
+// The line of connections that have something to deliver. They take turns, one at a time in the process, so
+// callbacks never overlap and a packet's cost does not grow with the idle connections. Any thread.
 #pragma once
 
 #include <chrono>
@@ -22,8 +21,7 @@ class ReadyQueue {
 
     virtual ~Item() = default;
 
-    // Called with no lock held. A held item gets another turn after kRetryInterval, if nothing wakes it
-    // before.
+    // Called with no lock held. A held item gets another turn when woken, or after kRetryInterval.
     virtual Outcome TakeTurn() noexcept = 0;
 
    private:
@@ -50,8 +48,7 @@ class ReadyQueue {
   void Wake(std::shared_ptr<Item> item);
 
   // Like Wake, but with nobody ahead the turn is taken on this thread. Waking another thread would cost a
-  // reply more than all the rest of its way, and since turns never overlap at most one worker is ever lent
-  // out.
+  // reply more than all the rest of its way. Turns never overlap, so at most one worker is lent out.
   void RunOrWake(std::shared_ptr<Item> item);
 
  private:

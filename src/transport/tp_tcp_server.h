@@ -16,8 +16,7 @@ namespace TQ_QUARVEL {
 
 class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
  public:
-  // Called on a worker thread before anything is received. Gives the connection's listener, or null to
-  // refuse.
+  // Called on a worker thread before anything is received. Gives the connection's listener; null refuses.
   using OnAccept = std::function<std::shared_ptr<ITPListener>(uint32_t connId, const Endpoint& peer)>;
 
   ~TPTCPServer() { Stop(); }

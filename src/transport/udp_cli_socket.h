@@ -1,5 +1,4 @@
-// The socket of a plain UDP connection to a device: one datagram for each packet sent. Threads as for
-// ISocketInterface.
+// A plain UDP connection to a device: one datagram for each packet sent. Threads as for ISocketInterface.
 #pragma once
 
 #include "transport/session_socket.h"

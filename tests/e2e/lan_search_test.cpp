@@ -19,8 +19,7 @@ namespace {
 
 using Device = VELTRA_NetCommonConfig_V2;
 
-// Moves the calling thread, and the threads that it starts, into a new network whose default route is
-// loopback.
+// Moves the calling thread, and those that it starts, into a new network whose default route is loopback.
 bool EnterPrivateNetwork() {
   if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
   char loopback[] = "lo";

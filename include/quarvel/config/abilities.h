@@ -6,6 +6,7 @@
 #include "quarvel/base.h"
 #include "quarvel/config/event_handler.h"
 
+/** The stream that an encoding ability is about. */
 enum VELTRA_EncodeStreamType {
   VELTRA_ENCODE_STREAM_MAIN = 0,
   VELTRA_ENCODE_STREAM_SECOND = 1,
@@ -41,6 +42,7 @@ typedef struct VELTRA_EncodeCapability {
 } VELTRA_EncodeCapability;
 VELTRA_ASSERT_SIZE(VELTRA_EncodeCapability, 9900);
 
+/** The limits for the main and the second stream. */
 typedef struct VELTRA_BitRateRange {
   int32_t mainMin;
   int32_t mainMax;
@@ -93,7 +95,7 @@ VELTRA_ASSERT_SIZE(VELTRA_CommFunction, 3204);
 typedef VELTRA_CommFunction VELTRA_PTZProtocolFunction;
 
 /** VELTRA_CMD_ABILITY_MULTI_LANGUAGE; VELTRA_CMD_LANGUAGE_LIST, which is also written; and
- *  VELTRA_CMD_SET_LANGUAGE_LIST, which is only written. */
+ * VELTRA_CMD_SET_LANGUAGE_LIST, which is only written. */
 typedef struct VELTRA_MultiLangFunction {
   int32_t count;
   char names[128][64];
@@ -114,6 +116,7 @@ typedef struct VELTRA_VGAResolutionList {
 } VELTRA_VGAResolutionList;
 VELTRA_ASSERT_SIZE(VELTRA_VGAResolutionList, 324);
 
+/** A list of protocol names. */
 typedef struct VELTRA_KeyboardProtocols {
   int32_t count;
   char names[32][32];

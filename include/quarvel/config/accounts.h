@@ -4,6 +4,7 @@
 
 #include "quarvel/base.h"
 
+/** The most rights of one user or group. */
 #define VELTRA_MAX_RIGHTS 200
 
 /** VELTRA_CMD_ADD_GROUP, and VELTRA_CMD_DELETE_GROUP, which reads the name only. */

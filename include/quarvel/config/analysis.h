@@ -6,12 +6,14 @@
 #include "quarvel/base.h"
 #include "quarvel/config/event_handler.h"
 
+/** A point of the picture. */
 typedef struct VELTRA_AnalyzePoint {
   int16_t x;
   int16_t y;
 } VELTRA_AnalyzePoint;
 VELTRA_ASSERT_SIZE(VELTRA_AnalyzePoint, 4);
 
+/** A line between two points. */
 typedef struct VELTRA_AnalyzeLine {
   VELTRA_AnalyzePoint start;
   VELTRA_AnalyzePoint end;
@@ -27,6 +29,7 @@ VELTRA_ASSERT_SIZE(VELTRA_AnalyzeRegion, 36);
 
 /* PEA: perimeters and trip wires. */
 
+/** The limits of a perimeter rule. */
 typedef struct VELTRA_PEAPerimeterLimitPara {
   int32_t minDistance;
   int32_t minTime;
@@ -36,6 +39,7 @@ typedef struct VELTRA_PEAPerimeterLimitPara {
 } VELTRA_PEAPerimeterLimitPara;
 VELTRA_ASSERT_SIZE(VELTRA_PEAPerimeterLimitPara, 52);
 
+/** The rule for a perimeter. */
 typedef struct VELTRA_PEAPerimeterRuleV2 {
   int32_t typeLimit;
   int32_t typeHuman;
@@ -45,12 +49,14 @@ typedef struct VELTRA_PEAPerimeterRuleV2 {
 } VELTRA_PEAPerimeterRuleV2;
 VELTRA_ASSERT_SIZE(VELTRA_PEAPerimeterRuleV2, 68);
 
+/** The limits of a trip-wire rule. */
 typedef struct VELTRA_PEATripWireLimitPara {
   int32_t minDistance;
   int32_t minTime;
 } VELTRA_PEATripWireLimitPara;
 VELTRA_ASSERT_SIZE(VELTRA_PEATripWireLimitPara, 8);
 
+/** One trip wire. */
 typedef struct VELTRA_PEATripWireLine {
   int32_t valid;
   int32_t doubleDirection;
@@ -59,6 +65,7 @@ typedef struct VELTRA_PEATripWireLine {
 } VELTRA_PEATripWireLine;
 VELTRA_ASSERT_SIZE(VELTRA_PEATripWireLine, 20);
 
+/** The rule for trip wires. */
 typedef struct VELTRA_PEATripWireRuleV2 {
   int32_t typeLimit;
   int32_t typeHuman;
@@ -68,6 +75,7 @@ typedef struct VELTRA_PEATripWireRuleV2 {
 } VELTRA_PEATripWireRuleV2;
 VELTRA_ASSERT_SIZE(VELTRA_PEATripWireRuleV2, 180);
 
+/** The rules for a perimeter and for trip wires. */
 typedef struct VELTRA_PEARuleV2 {
   int32_t showTrack;
   int32_t showRule;
@@ -81,6 +89,7 @@ VELTRA_ASSERT_SIZE(VELTRA_PEARuleV2, 268);
 
 /* OSC: objects that are abandoned, stolen or parked. */
 
+/** The limits of a rule for objects. */
 typedef struct VELTRA_OSCParaV2 {
   int32_t minTime;
   int32_t minSize;
@@ -96,6 +105,7 @@ typedef struct VELTRA_OSCRegionV2 {
 } VELTRA_OSCRegionV2;
 VELTRA_ASSERT_SIZE(VELTRA_OSCRegionV2, 40);
 
+/** A named region of a rule for objects. */
 typedef struct VELTRA_OSCSpecialRegion {
   int32_t valid;
   char name[16]; /**< not converted */
@@ -106,6 +116,7 @@ typedef struct VELTRA_OSCSpecialRegion {
 } VELTRA_OSCSpecialRegion;
 VELTRA_ASSERT_SIZE(VELTRA_OSCSpecialRegion, 180);
 
+/** One rule for objects, such as abandoned or stolen ones. */
 typedef struct VELTRA_OSCRuleV2 {
   int32_t sceneType;
   int32_t cameraType;
@@ -114,6 +125,7 @@ typedef struct VELTRA_OSCRuleV2 {
 } VELTRA_OSCRuleV2;
 VELTRA_ASSERT_SIZE(VELTRA_OSCRuleV2, 740);
 
+/** All the rules for objects. */
 typedef struct VELTRA_OSCRuleSetV2 {
   int32_t showTrack;
   int32_t showRule;
@@ -154,6 +166,7 @@ typedef struct VELTRA_CPCRuleV2 {
 } VELTRA_CPCRuleV2;
 VELTRA_ASSERT_SIZE(VELTRA_CPCRuleV2, 40);
 
+/** The rules of every kind of analysis. */
 typedef struct VELTRA_AnalyzeRuleConfig {
   VELTRA_PEARuleV2 pea;
   VELTRA_OSCRuleSetV2 osc;
@@ -171,6 +184,7 @@ typedef struct VELTRA_tagAnalyzeConfig {
 } VELTRA_tagAnalyzeConfig;
 VELTRA_ASSERT_SIZE(VELTRA_tagAnalyzeConfig, 5152);
 
+/** What a device allows in perimeter and trip-wire rules. */
 typedef struct VELTRA_AnalyzeRegionLimit {
   int32_t rectangle;
   int8_t maxLinesPerArea;
@@ -179,6 +193,7 @@ typedef struct VELTRA_AnalyzeRegionLimit {
 } VELTRA_AnalyzeRegionLimit;
 VELTRA_ASSERT_SIZE(VELTRA_AnalyzeRegionLimit, 8);
 
+/** What a device allows in rules for objects. */
 typedef struct VELTRA_AnalyzeAreaLimit {
   int32_t rectangle;
   int8_t maxLinesPerArea;
@@ -186,8 +201,7 @@ typedef struct VELTRA_AnalyzeAreaLimit {
 } VELTRA_AnalyzeAreaLimit;
 VELTRA_ASSERT_SIZE(VELTRA_AnalyzeAreaLimit, 8);
 
-/** VELTRA_CMD_ABILITY_INTELLIGENT: for each kind of analysis, the channels that have it and its algorithms.
- */
+/** VELTRA_CMD_ABILITY_INTELLIGENT: the channels and the algorithms of each kind of analysis. */
 typedef struct VELTRA_AnalyzeAbility {
   uint8_t peaChannels[VELTRA_MAX_FLAGS];
   uint32_t peaAlgorithms;
@@ -219,6 +233,7 @@ typedef struct VELTRA_CPCDataAll {
 } VELTRA_CPCDataAll;
 VELTRA_ASSERT_SIZE(VELTRA_CPCDataAll, 38916);
 
+/** The most items that one get of VELTRA_CMD_CPC_DATA delivers. */
 #define VELTRA_MAX_CPC_ITEMS 4
 
 /** VELTRA_CMD_CPC_DATA. The returned size is always 0; a device that has more items fails the get. */
@@ -239,6 +254,7 @@ typedef struct VELTRA_IntelEnCodeCfg {
 } VELTRA_IntelEnCodeCfg;
 VELTRA_ASSERT_SIZE(VELTRA_IntelEnCodeCfg, 24);
 
+/** A rectangle of the picture. */
 typedef struct VELTRA_TrackRect {
   int32_t left;
   int32_t top;

@@ -5,6 +5,7 @@
 #include "quarvel/base.h"
 #include "quarvel/config/event_handler.h"
 
+/** A camera's exposure. */
 typedef struct VELTRA_ExposureParam {
   int32_t level;
   uint32_t leastTime;
@@ -12,6 +13,7 @@ typedef struct VELTRA_ExposureParam {
 } VELTRA_ExposureParam;
 VELTRA_ASSERT_SIZE(VELTRA_ExposureParam, 12);
 
+/** A level and its switch: of the gain, or of the wide dynamic range. */
 typedef struct VELTRA_GainParam {
   int32_t gain;
   int32_t autoGain;
@@ -41,6 +43,7 @@ typedef struct VELTRA_CameraParam {
 } VELTRA_CameraParam;
 VELTRA_ASSERT_SIZE(VELTRA_CameraParam, 84);
 
+/** The style of a camera's picture. */
 enum VELTRA_CameraStyle {
   VELTRA_CAMERA_STYLE_DEFAULT = 0,
   VELTRA_CAMERA_STYLE_1 = 1,

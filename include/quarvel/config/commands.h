@@ -3,6 +3,7 @@
 #ifndef QUARVEL_CONFIG_COMMANDS_H
 #define QUARVEL_CONFIG_COMMANDS_H
 
+/** What a get reads or a set writes. */
 enum VELTRA_Command {
   /* Accounts */
   VELTRA_CMD_ACCOUNTS = 1,

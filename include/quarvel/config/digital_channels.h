@@ -7,8 +7,10 @@
 #include "quarvel/config/network.h"
 #include "quarvel/discovery.h"
 
+/** How a remote device is reached. */
 enum VELTRA_NetTransport { VELTRA_NET_TRANSPORT_TCP = 0, VELTRA_NET_TRANSPORT_UDP = 1 };
 
+/** The kind of a remote device. */
 enum VELTRA_RemoteDeviceType {
   VELTRA_REMOTE_DEVICE_IPC = 0,
   VELTRA_REMOTE_DEVICE_DVR = 1,
@@ -17,6 +19,7 @@ enum VELTRA_RemoteDeviceType {
   VELTRA_REMOTE_DEVICE_RTSP = 5
 };
 
+/** Which of a remote device's streams is taken. */
 enum VELTRA_RemoteStream {
   VELTRA_REMOTE_STREAM_MAIN = 0,
   VELTRA_REMOTE_STREAM_SECOND = 1,
@@ -28,8 +31,7 @@ enum VELTRA_RemoteStream {
 /** Whether a digital channel shows one of its devices or tours them. */
 enum VELTRA_RemoteConnection { VELTRA_REMOTE_CONNECTION_SINGLE = 0, VELTRA_REMOTE_CONNECTION_MULTI = 1 };
 
-/** VELTRA_CMD_REMOTE_DEVICE, always as an array of VELTRA_MAX_CHANNELS, with one slot in use for each
- * channel. */
+/** VELTRA_CMD_REMOTE_DEVICE: always an array of VELTRA_MAX_CHANNELS, one slot in use for each channel. */
 typedef struct VELTRA_NetDecorderConfig {
   uint8_t enable;
   char userName[64];
@@ -133,6 +135,7 @@ typedef struct VELTRA_DecodeParam {
 } VELTRA_DecodeParam;
 VELTRA_ASSERT_SIZE(VELTRA_DecodeParam, 4);
 
+/** Whether clocks are synchronised, and by which time. */
 enum VELTRA_TimeSynMode {
   VELTRA_TIME_SYNC_OFF = 0,
   VELTRA_TIME_SYNC_UTC = 1,
@@ -157,6 +160,7 @@ typedef struct VELTRA_NetDecorderChnStatus {
 } VELTRA_NetDecorderChnStatus;
 VELTRA_ASSERT_SIZE(VELTRA_NetDecorderChnStatus, 214);
 
+/** What the manager of digital channels shows. */
 enum VELTRA_ManagerDisplay { VELTRA_MANAGER_SHOW_NONE = 0, VELTRA_MANAGER_SHOW_ALL = 1 };
 
 /** VELTRA_CMD_DIGITAL_MANAGER_SHOW */

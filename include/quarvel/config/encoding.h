@@ -5,6 +5,7 @@
 #include "quarvel/base.h"
 #include "quarvel/talk.h"
 
+/** How video is coded. */
 enum VELTRA_Compression {
   VELTRA_COMPRESSION_MPEG4 = 0,
   VELTRA_COMPRESSION_MPEG2 = 2,
@@ -15,6 +16,7 @@ enum VELTRA_Compression {
   VELTRA_COMPRESSION_H265 = 8
 };
 
+/** The size of the picture. */
 enum VELTRA_Resolution {
   VELTRA_RESOLUTION_D1 = 0,
   VELTRA_RESOLUTION_HD1 = 1,
@@ -50,6 +52,7 @@ enum VELTRA_Resolution {
   VELTRA_RESOLUTION_4K_N = 31
 };
 
+/** How the bit rate is regulated. */
 enum VELTRA_BitRateControl { VELTRA_BIT_RATE_CBR = 0, VELTRA_BIT_RATE_VBR = 1, VELTRA_BIT_RATE_MBR = 2 };
 
 /** The format of one stream. */
@@ -91,6 +94,7 @@ typedef struct VELTRA_CONFIG_ENCODE_SIMPLIIFY {
 } VELTRA_CONFIG_ENCODE_SIMPLIIFY;
 VELTRA_ASSERT_SIZE(VELTRA_CONFIG_ENCODE_SIMPLIIFY, 88);
 
+/** What a combined stream is for. */
 enum VELTRA_CombEncodeTransMode { VELTRA_COMBINE_MULTI_REPLAY = 1, VELTRA_COMBINE_NARROW_BAND = 2 };
 
 /** VELTRA_CMD_COMBINE_ENCODE_MODE. One encoder's mode can be read alone, but not written. */
@@ -107,6 +111,7 @@ typedef struct VELTRA_EncodeStaticParam {
 } VELTRA_EncodeStaticParam;
 VELTRA_ASSERT_SIZE(VELTRA_EncodeStaticParam, 24);
 
+/** The encoder's profile. */
 enum VELTRA_EncodeProfile { VELTRA_PROFILE_BASELINE = 0, VELTRA_PROFILE_MAIN = 1, VELTRA_PROFILE_HIGH = 2 };
 
 /** VELTRA_CMD_ENCODE_STATIC_PARAM_V2 */

@@ -8,9 +8,11 @@
 #define VELTRA_MAX_CHANNELS 64
 /** The bytes of a flag array: one for each channel or output, 0 for off and anything else for on. */
 #define VELTRA_MAX_FLAGS 128
+/** A schedule has this many days, each of this many spans. */
 #define VELTRA_WEEK_DAYS 7
 #define VELTRA_DAY_SECTIONS 6
 
+/** What an event has a camera head do. */
 enum VELTRA_PtzLinkKind {
   VELTRA_PTZ_LINK_NONE = 0,
   VELTRA_PTZ_LINK_PRESET = 1,

@@ -34,6 +34,7 @@ typedef struct VELTRA_BlindDetectConfig {
 } VELTRA_BlindDetectConfig;
 VELTRA_ASSERT_SIZE(VELTRA_BlindDetectConfig, 2560);
 
+/** The state of a sensor's contact at rest. */
 enum VELTRA_AlarmSensorType { VELTRA_SENSOR_NORMALLY_CLOSED = 0, VELTRA_SENSOR_NORMALLY_OPEN = 1 };
 
 /** VELTRA_CMD_LOCAL_ALARM, VELTRA_CMD_SERIAL_ALARM, VELTRA_CMD_IPC_ALARM: one alarm input. */
@@ -44,12 +45,14 @@ typedef struct VELTRA_AlarmConfig {
 } VELTRA_AlarmConfig;
 VELTRA_ASSERT_SIZE(VELTRA_AlarmConfig, 2560);
 
+/** How an alarm output is switched. */
 enum VELTRA_AlarmOutType {
   VELTRA_ALARM_OUT_TYPE_AUTO = 0,
   VELTRA_ALARM_OUT_TYPE_MANUAL = 1,
   VELTRA_ALARM_OUT_TYPE_CLOSE = 2
 };
 
+/** The state of an alarm output. */
 enum VELTRA_AlarmOutStatus { VELTRA_ALARM_OUT_STATUS_OPEN = 0, VELTRA_ALARM_OUT_STATUS_CLOSE = 1 };
 
 /** VELTRA_CMD_ALARM_OUT: one alarm output. The buffer is always an array of VELTRA_MAX_CHANNELS; a single

@@ -5,6 +5,7 @@
 #include "quarvel/base.h"
 #include "quarvel/config/event_handler.h"
 
+/** The language of a device's own screen. */
 enum VELTRA_Language {
   VELTRA_LANGUAGE_ENGLISH = 0,
   VELTRA_LANGUAGE_SIMPLIFIED_CHINESE = 1,
@@ -43,6 +44,7 @@ enum VELTRA_Language {
   VELTRA_LANGUAGE_AZERBAIJANI = 34
 };
 
+/** The general settings within VELTRA_CMD_GENERAL. */
 typedef struct VELTRA_GeneralConfig {
   int32_t localNo;   /**< the device's number, as its remote control addresses it */
   int32_t overWrite; /**< when the disks are full: 0 stop recording, 1 overwrite */
@@ -66,6 +68,7 @@ typedef struct VELTRA_DSTPoint {
 } VELTRA_DSTPoint;
 VELTRA_ASSERT_SIZE(VELTRA_DSTPoint, 24);
 
+/** The regional settings within VELTRA_CMD_GENERAL. */
 typedef struct VELTRA_LocationConfig {
   int32_t videoFormat;   /**< 0 PAL, 1 NTSC, 2 SECAM */
   int32_t language;      /**< enum VELTRA_Language */
@@ -101,6 +104,7 @@ typedef struct VELTRA_ChannelNameConfigAll {
 } VELTRA_ChannelNameConfigAll;
 VELTRA_ASSERT_SIZE(VELTRA_ChannelNameConfigAll, 4096);
 
+/** A security question, by its number, and the answer. */
 typedef struct VELTRA_PasswordQuestion {
   int32_t questionIndex;
   char questionAnswer[256];

@@ -44,6 +44,7 @@ typedef struct VELTRA_NetIPFilterConfig {
 } VELTRA_NetIPFilterConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetIPFilterConfig, 516);
 
+/** Whether one interface uses DHCP. */
 typedef struct VELTRA_NetDHCPConfig {
   uint8_t enable;
   char interfaceName[32];
@@ -71,6 +72,7 @@ typedef struct VELTRA_NetPPPoEConfig {
 } VELTRA_NetPPPoEConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetPPPoEConfig, 212);
 
+/** One DDNS service. */
 typedef struct VELTRA_DDNSTypeConfig {
   uint8_t enable;
   uint8_t online;
@@ -116,6 +118,7 @@ typedef struct VELTRA_NetEmailConfig {
 } VELTRA_NetEmailConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetEmailConfig, 716);
 
+/** One server that a device reports alarms to. */
 typedef struct VELTRA_NetAlarmServerConfig {
   uint8_t enable;
   char protocol[64];
@@ -131,6 +134,7 @@ typedef struct VELTRA_NetAlarmServerConfigAll {
 } VELTRA_NetAlarmServerConfigAll;
 VELTRA_ASSERT_SIZE(VELTRA_NetAlarmServerConfigAll, 1380);
 
+/** One ARSP service. */
 typedef struct VELTRA_NetARSPConfig {
   uint8_t enable;
   char arspKey[64];

@@ -31,6 +31,7 @@ typedef struct VELTRA_NetVPNConfig {
 } VELTRA_NetVPNConfig;
 VELTRA_ASSERT_SIZE(VELTRA_NetVPNConfig, 208);
 
+/** A kind of network and its rank. */
 typedef struct VELTRA_NetOrderEntry {
   int32_t netType;
   int32_t netOrder;
@@ -128,8 +129,10 @@ VELTRA_ASSERT_SIZE(VELTRA_NetRTMPCfg, 261);
 /** The slots of the all-channels array of VELTRA_CMD_NET_POS. */
 #define VELTRA_MAX_POS_CHANNELS 32
 
+/** How point-of-sale text is laid out. */
 enum VELTRA_PosLayout { VELTRA_POS_MANY_LINES = 0, VELTRA_POS_ONE_LINE = 1 };
 
+/** How point-of-sale text is encoded. */
 enum VELTRA_PosEncoding { VELTRA_POS_GB2312 = 0, VELTRA_POS_UNICODE = 1, VELTRA_POS_UTF8 = 2 };
 
 /** VELTRA_CMD_NET_POS: the text that a point-of-sale terminal lays over a channel's video. */

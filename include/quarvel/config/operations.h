@@ -19,8 +19,7 @@ typedef struct VELTRA_Bitmap {
 } VELTRA_Bitmap;
 VELTRA_ASSERT_SIZE(VELTRA_Bitmap, 36872);
 
-/** VELTRA_CMD_CLOUD_ACCOUNT. `acme` may be shorter or longer: it ends at its terminator or at the size given.
- */
+/** VELTRA_CMD_CLOUD_ACCOUNT. `acme` may have any length: it ends at its terminator or at the size given. */
 typedef struct VELTRA_CloudAccount {
   char command[64];
   char type[12];

@@ -88,6 +88,7 @@ typedef struct VELTRA_KaiNengDevInfo {
 } VELTRA_KaiNengDevInfo;
 VELTRA_ASSERT_SIZE(VELTRA_KaiNengDevInfo, 120);
 
+/** The table of link types within its record. */
 typedef struct VELTRA_KaiNengLinkInfo {
   int8_t linkType[10][7];
 } VELTRA_KaiNengLinkInfo;

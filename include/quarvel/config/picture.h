@@ -16,6 +16,7 @@ typedef struct VELTRA_VideoWidget {
 } VELTRA_VideoWidget;
 VELTRA_ASSERT_SIZE(VELTRA_VideoWidget, 28);
 
+/** A channel's title. */
 typedef struct VELTRA_ChannelTitle {
   char name[64]; /**< local code page */
   uint64_t serialNo;
@@ -55,6 +56,7 @@ typedef struct VELTRA_WaterMarkConfig {
 } VELTRA_WaterMarkConfig;
 VELTRA_ASSERT_SIZE(VELTRA_WaterMarkConfig, 25);
 
+/** One set of colour settings. */
 typedef struct VELTRA_VideoColorParam {
   int32_t brightness;
   int32_t contrast;

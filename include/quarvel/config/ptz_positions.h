@@ -11,12 +11,14 @@ typedef struct VELTRA_PtzPresets {
 } VELTRA_PtzPresets;
 VELTRA_ASSERT_SIZE(VELTRA_PtzPresets, 1024);
 
+/** One stop of a tour. */
 typedef struct VELTRA_PtzTourPoint {
   int32_t id;
   int32_t time;
 } VELTRA_PtzTourPoint;
 VELTRA_ASSERT_SIZE(VELTRA_PtzTourPoint, 8);
 
+/** One tour and its stops. */
 typedef struct VELTRA_PtzTour {
   int32_t id;
   VELTRA_PtzTourPoint points[20];

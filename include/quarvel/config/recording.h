@@ -5,6 +5,7 @@
 #include "quarvel/base.h"
 #include "quarvel/config/event_handler.h"
 
+/** When a channel records. */
 enum VELTRA_RecordMode { VELTRA_RECORD_CLOSED = 0, VELTRA_RECORD_MANUAL = 1, VELTRA_RECORD_SCHEDULED = 2 };
 
 /** VELTRA_CMD_RECORD, VELTRA_CMD_EXT_RECORD: one channel's recording plan. */
@@ -18,6 +19,7 @@ typedef struct VELTRA_RecordConfig {
 } VELTRA_RecordConfig;
 VELTRA_ASSERT_SIZE(VELTRA_RecordConfig, 1360);
 
+/** When a channel takes pictures. */
 enum VELTRA_SnapMode { VELTRA_SNAP_CLOSED = 0, VELTRA_SNAP_MANUAL = 1, VELTRA_SNAP_SCHEDULED = 2 };
 
 /** VELTRA_CMD_SNAPSHOT: one channel's weekly plan for pictures. */

@@ -8,6 +8,7 @@
 /** The RS232 ports of a device, and its RS485 ports. */
 #define VELTRA_SERIAL_PORTS 2
 
+/** The parity of a serial line. */
 enum VELTRA_Parity {
   VELTRA_PARITY_NONE = 0,
   VELTRA_PARITY_ODD = 1,

@@ -5,6 +5,7 @@
 #include "quarvel/base.h"
 #include "quarvel/config/event_handler.h"
 
+/** One partition of a disk. */
 typedef struct VELTRA_StoragePartition {
   int32_t driverType;
   uint8_t isCurrent;
@@ -35,6 +36,7 @@ typedef struct VELTRA_StorageDeviceInformationAll {
 } VELTRA_StorageDeviceInformationAll;
 VELTRA_ASSERT_SIZE(VELTRA_StorageDeviceInformationAll, 5188);
 
+/** Whether one channel records, and its bit rate. */
 typedef struct VELTRA_ChannelRecordState {
   int32_t recording; /**< 0 or 1 */
   int32_t bitrate;
@@ -79,6 +81,7 @@ typedef struct VELTRA_OEMInfo {
 } VELTRA_OEMInfo;
 VELTRA_ASSERT_SIZE(VELTRA_OEMInfo, 388);
 
+/** A longitude or a latitude. */
 typedef struct VELTRA_GPSDirection {
   int32_t degree;
   int8_t direction;
@@ -94,6 +97,7 @@ typedef struct VELTRA_GPSStatusInfo {
 } VELTRA_GPSStatusInfo;
 VELTRA_ASSERT_SIZE(VELTRA_GPSStatusInfo, 32);
 
+/** The state of a connection. */
 enum VELTRA_ConnectStatus {
   VELTRA_CONNECT_ON = 0,
   VELTRA_CONNECT_OFF = 1,
@@ -139,6 +143,7 @@ typedef struct VELTRA_CorrespondentOwnInfo {
 } VELTRA_CorrespondentOwnInfo;
 VELTRA_ASSERT_SIZE(VELTRA_CorrespondentOwnInfo, 2216);
 
+/** The size and free space of one disk. */
 typedef struct VELTRA_HardDiskState {
   uint8_t isCurrent;
   uint32_t totalSpace;

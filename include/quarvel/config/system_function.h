@@ -4,6 +4,7 @@
 
 #include "quarvel/base.h"
 
+/** Indexes into VELTRA_SystemFunction.encode. */
 enum VELTRA_EncodeFunctionFlag {
   VELTRA_FUNCTION_ENCODE_DOUBLE_STREAM,
   VELTRA_FUNCTION_ENCODE_COMBINE_STREAM,
@@ -16,6 +17,7 @@ enum VELTRA_EncodeFunctionFlag {
   VELTRA_FUNCTION_ENCODE_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.alarm. */
 enum VELTRA_AlarmFunctionFlag {
   VELTRA_FUNCTION_ALARM_MOTION_DETECT,
   VELTRA_FUNCTION_ALARM_BLIND_DETECT,
@@ -40,6 +42,7 @@ enum VELTRA_AlarmFunctionFlag {
   VELTRA_FUNCTION_ALARM_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.network. */
 enum VELTRA_NetServerFunctionFlag {
   VELTRA_FUNCTION_NET_IP_FILTER,
   VELTRA_FUNCTION_NET_DHCP,
@@ -96,20 +99,24 @@ enum VELTRA_NetServerFunctionFlag {
   VELTRA_FUNCTION_NET_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.preview. */
 enum VELTRA_PreviewFunctionFlag {
   VELTRA_FUNCTION_PREVIEW_TOUR,
   VELTRA_FUNCTION_PREVIEW_GUI_SET,
   VELTRA_FUNCTION_PREVIEW_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.comm. */
 enum VELTRA_CommFunctionFlag {
   VELTRA_FUNCTION_COMM_RS485,
   VELTRA_FUNCTION_COMM_RS232,
   VELTRA_FUNCTION_COMM_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.inputMethod. */
 enum VELTRA_InputMethodFlag { VELTRA_FUNCTION_INPUT_NO_SUPPORT_CHINESE, VELTRA_FUNCTION_INPUT_COUNT };
 
+/** Indexes into VELTRA_SystemFunction.tips. */
 enum VELTRA_TipShowFlag {
   VELTRA_FUNCTION_TIP_NO_BEEP_TIP_SHOW,
   VELTRA_FUNCTION_TIP_NO_FTP_TIP_SHOW,
@@ -118,6 +125,7 @@ enum VELTRA_TipShowFlag {
   VELTRA_FUNCTION_TIP_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.mobile. */
 enum VELTRA_MobileDVRFlag {
   VELTRA_FUNCTION_MOBILE_STATUS_EXCHANGE,
   VELTRA_FUNCTION_MOBILE_DELAY_SET,
@@ -127,6 +135,7 @@ enum VELTRA_MobileDVRFlag {
   VELTRA_FUNCTION_MOBILE_COUNT
 };
 
+/** Indexes into VELTRA_SystemFunction.other. */
 enum VELTRA_OtherFunctionFlag {
   VELTRA_FUNCTION_OTHER_DOWNLOAD_PAUSE,
   VELTRA_FUNCTION_OTHER_USB_RECORD,

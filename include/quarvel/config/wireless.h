@@ -5,6 +5,7 @@
 
 #include "quarvel/base.h"
 
+/** The kind of a mobile network. */
 enum VELTRA_MobileNetwork {
   VELTRA_MOBILE_NETWORK_AUTO = 0,
   VELTRA_MOBILE_NETWORK_TD_SCDMA = 1,

@@ -8,8 +8,7 @@ namespace TQ_QUARVEL {
 
 struct GeneralConfig {
   VELTRA_GeneralConfig settings;
-  // Some devices give the disk-full policy as a number or a boolean instead of a name, and want a number
-  // back.
+  // Some devices give the disk-full policy as a number or a boolean, not a name, and want a number back.
   bool numericOverWrite;
 };
 

@@ -1,5 +1,4 @@
-// The answer to a get: the record in a reply envelope, and what its "Ret" means. Any thread may call the
-// readers.
+// The answer to a get: the record in a reply envelope, and what its "Ret" means. Any thread may call.
 #pragma once
 
 #include <optional>

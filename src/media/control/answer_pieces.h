@@ -1,5 +1,4 @@
-// Gathers an answer that comes in pieces: a picture, or the bytes of a serial port. It belongs to one
-// request.
+// Gathers one request's answer that comes in pieces: a picture, or the bytes of a serial port.
 #pragma once
 
 #include <cstddef>

@@ -29,8 +29,7 @@ int32_t EndByRet(const AnswerPieces& picture, int32_t ret) {
   return ret == kRetUnknownError && !picture.Gathered().empty() ? VELTRA_OK : ControlOutcome(ret);
 }
 
-// A picture that does not fit is still received to its end, or the next request would take the rest for its
-// own.
+// A picture that does not fit is still received to its end, or the next request would get the rest.
 Verdict TakeMiddle(AnswerPieces& picture, ByteView piece) {
   const Verdict verdict = picture.Append(piece);
   return picture.Overflowed() && !piece.empty() ? std::nullopt : verdict;

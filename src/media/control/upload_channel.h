@@ -1,5 +1,4 @@
-// The reports that a device sends by itself, by VELTRA_UploadKind. Any thread may call; results as in
-// control_request.h.
+// What a device reports by itself, by VELTRA_UploadKind. Any thread; results as in control_request.h.
 #pragma once
 
 #include "media/control/push_channel.h"

@@ -1,5 +1,5 @@
 // A file that a download writes. The writing is done by a thread of its own, so that it overlaps with the
-// receiving and a slow disk does not hold up the thread that serves all devices.
+// receiving and a slow disk does not hold up the delivery thread.
 //
 // For one thread at a time. Only Close waits, and only its result says that every byte was written.
 #pragma once

@@ -44,8 +44,7 @@ int32_t RecordingSession::Prepare(const DevicePtr& device, std::function<void()>
   buffering_ = sink_ != nullptr;
   forget_ = std::move(forget);
   channel_ = std::make_shared<CDvrDownLoadChannel>(device, files_.front().stream, weak_from_this());
-  // Found out ahead of the claim: by then the local file is created, and it may be that of the other
-  // download.
+  // Found out before the local file is created, which may be the other download's.
   return channel_->IsTaken() ? VELTRA_ERROR_CHANNEL_IN_USE : VELTRA_OK;
 }
 
