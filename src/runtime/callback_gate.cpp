@@ -35,12 +35,14 @@ CallbackGate::ThreadState& CallbackGate::ThisThread() {
 }
 
 CallbackGate::Draining::Draining() {
+  if (!inCallback_) return;
   const std::lock_guard lock(AllGates().mutex);
   ++ThisThread().drains;
   AllGates().changed.notify_all();
 }
 
 CallbackGate::Draining::~Draining() {
+  if (!inCallback_) return;
   const std::lock_guard lock(AllGates().mutex);
   --ThisThread().drains;
 }

@@ -12,13 +12,16 @@ namespace TQ_QUARVEL {
 class CallbackGate {
  public:
   // For as long as it lives, its thread counts as draining. For any other wait that a callback can hold up,
-  // such as joining the thread that makes it.
+  // such as joining the thread that makes it, or waiting for a device's answer. Free outside a callback.
   class Draining {
    public:
     Draining();
     ~Draining();
     Draining(const Draining&) = delete;
     Draining& operator=(const Draining&) = delete;
+
+   private:
+    const bool inCallback_ = InCallback();
   };
 
   // Runs `call` unless the gate is shut, and says whether it ran. No lock is held meanwhile.

@@ -9,6 +9,7 @@
 #include "exchange/login_records.h"
 #include "quarvel/errors.h"
 #include "runtime/address.h"
+#include "runtime/callback_gate.h"
 #include "runtime/digest.h"
 #include "runtime/encoding.h"
 #include "runtime/last_error.h"
@@ -147,6 +148,7 @@ Result<AcceptedLogin> LoginDevice(const LoginArguments& arguments, const LoginSe
   OsSleep(kPauseBeforeLogin);
   // A request that is lost shows as the missing reply.
   socket->Send(relayed ? RelayLoginPacket(arguments) : JsonLoginPacket(arguments, settings));
+  const CallbackGate::Draining draining;
   const auto reply = socket->GetLoginReply(settings.connectWait);
   if (!reply) return Failure{VELTRA_ERROR_TIMEOUT};
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "runtime/callback_gate.h"
 #include "runtime/text.h"
 #include "session/device.h"
 #include "session/ret_codes.h"
@@ -136,6 +137,7 @@ void SyncWaitContext::Abandon() {
 }
 
 bool SyncWaitContext::WaitUntil(Clock::time_point deadline) {
+  const CallbackGate::Draining draining;
   std::unique_lock lock(mutex_);
   ended_.wait_until(lock, deadline, [this] { return !handler_; });
   handler_ = nullptr;

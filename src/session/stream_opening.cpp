@@ -3,6 +3,7 @@
 #include "exchange/envelope.h"
 #include "nat/nat_types.h"
 #include "quarvel/errors.h"
+#include "runtime/callback_gate.h"
 #include "session/device.h"
 #include "session/ret_codes.h"
 #include "transport/iocp.h"
@@ -111,6 +112,7 @@ int32_t CDvrDevice::OpenStream(const ChannelPtr& channel, const StreamClaim& cla
   // No answer could be delivered, and every other session would wait with this one.
   if (InPacketCallback()) return VELTRA_ERROR_TIMEOUT;
 
+  const CallbackGate::Draining draining;
   const std::lock_guard turn(claim.turn);
   // Filed first, the channel keeps a shared connection from being closed under it.
   if (const int32_t error = OpenChannel(channel)) return error;

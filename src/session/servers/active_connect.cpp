@@ -39,7 +39,6 @@ bool CActiveConnect::Start(uint16_t port) {
 }
 
 void CActiveConnect::Stop() {
-  Silence();
   std::unique_lock lock(mutex_);
   stopped_ = true;
   const auto queued = std::exchange(registrationQueue_, {});
@@ -47,6 +46,7 @@ void CActiveConnect::Stop() {
   lock.unlock();
   queueChanged_.notify_all();
 
+  // First, because it ends the waits of a callback that is using its session.
   for (const auto& [sessionId, connection] : registered) manager_.Logout(connection.device->LoginId());
   CNetServer::Stop();
   for (COSThread& worker : workers_) {

@@ -11,7 +11,7 @@ bool CNetServer::Start(uint16_t port) {
 }
 
 void CNetServer::Stop() {
-  Silence();
+  gate_.Shut();
   socket_->StopListen();
 }
 

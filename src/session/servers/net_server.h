@@ -25,9 +25,8 @@ class CNetServer : public std::enable_shared_from_this<CNetServer> {
   // A packet of a connection that belongs to no session, on the delivery thread.
   virtual PacketVerdict OnPacket(uint32_t connId, const Packet& packet) = 0;
 
-  // Calls the application, unless the server has been silenced.
+  // Calls the application, unless the server has been stopped.
   void Report(int32_t id, ByteView record);
-  void Silence() { gate_.Shut(); }
 
   CTcpSvrSocket& Socket() const { return *socket_; }
 
