@@ -49,3 +49,7 @@ endif()
 
 # Asio picks its allocator by what was included before it, so two files could free each other's blocks wrongly.
 target_compile_definitions(quarvel_asio INTERFACE ASIO_DISABLE_STD_ALIGNED_ALLOC)
+# It picks its thread class in the same way, and a thread that one file starts could not be joined in another.
+if(MINGW)
+  target_compile_definitions(quarvel_asio INTERFACE ASIO_HAS_PTHREADS)
+endif()
