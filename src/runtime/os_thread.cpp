@@ -9,6 +9,7 @@
 
 #include "platform/shared_library.h"
 #include "platform/system.h"
+#include "runtime/callback_gate.h"
 #include "runtime/immortal.h"
 #include "runtime/trace.h"
 
@@ -17,6 +18,8 @@ namespace TQ_QUARVEL {
 // One thread from its start to its join. Its owner or the retired list keeps it that long.
 struct ThreadRun {
   void Join() {
+    // The thread may be stopping the very callback that joins it.
+    const CallbackGate::Draining draining;
     const std::lock_guard lock(joinMutex);
     if (thread.joinable()) JoinThread(thread, bodyEnded);
   }
