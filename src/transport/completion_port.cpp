@@ -14,8 +14,9 @@ constexpr Milliseconds kLastCompletionWait{500};
 
 }  // namespace
 
-// Destroying a context waits without limit for the operations of its closed sockets, and under Wine the
-// completion of a read can get lost in the close. Such a context is given up rather than hang the host.
+// Destroying a context waits without limit for the operations of its closed sockets, and Wine can lose
+// the completion of a read whose data arrives just as another thread closes the socket. Such a context is
+// given up rather than hang the host.
 CompletionPort::~CompletionPort() {
   context_->restart();
   RunGuarded([this] { context_->run_for(kLastCompletionWait); });

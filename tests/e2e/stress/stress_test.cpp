@@ -12,6 +12,8 @@
 #include "e2e/stress/unruly_device.h"
 #include "support/network.h"
 #include "support/noise.h"
+#include "support/picture.h"
+#include "support/player_double.h"
 #include "support/process_counts.h"
 #include "support/temp_folder.h"
 
@@ -29,6 +31,14 @@ constexpr size_t kLatestResetMs = 20;
 constexpr size_t kImageSize = 500'000;
 // How long a thread gives a callback before it goes on. Nothing fails when it does not come.
 constexpr sim::Duration kGlance{150};
+
+#ifdef _WIN32
+// Lasting locks get their handles when they are first contended, and Wine can cost a completion port: see
+// ~CompletionPort. A round opens hundreds of sockets, so a leak still shows.
+constexpr size_t kSpareHandles = 32;
+#else
+constexpr size_t kSpareHandles = 0;
+#endif
 
 constexpr char kSucceeded[] = "succeeded";
 constexpr char kInterrupted[] = "interrupted";
@@ -406,6 +416,8 @@ class Round {
 TEST(Stress, NothingHangsRacesOrLeaks) {
   Dice dice(GTEST_FLAG_GET(random_seed));
   Tally tally;
+  // MinGW's runtime keeps two handles of each thread that outlives the DLL it has called into.
+  if (!sim::kRealPlayer) sim::PlayerDouble::Get();
   // What the system and the sanitizers set up on first use stays.
   Round(dice, tally).Run(dice, 2 * kStepsAfterCleanup);
   const size_t threads = sim::ThreadCount();
@@ -418,7 +430,7 @@ TEST(Stress, NothingHangsRacesOrLeaks) {
   for (const auto& [what, count] : tally.Counts()) RecordProperty(what, count);
   EXPECT_EQ(Missing(tally), std::vector<std::string>());
   EXPECT_TRUE(sim::Eventually([&] { return sim::ThreadCount() <= threads; }));
-  EXPECT_LE(sim::DescriptorCount(), descriptors);
+  EXPECT_LE(sim::DescriptorCount(), descriptors + kSpareHandles);
 }
 
 }  // namespace
