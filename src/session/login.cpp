@@ -17,6 +17,7 @@
 #include "runtime/trace.h"
 #include "session/cloud.h"
 #include "session/ret_codes.h"
+#include "transport/iocp.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -136,6 +137,9 @@ Result<SocketPtr> ConnectDevice(const Endpoint& remote, const LoginArguments& ar
 }  // namespace
 
 Result<AcceptedLogin> LoginDevice(const LoginArguments& arguments, const LoginSettings& settings) {
+  // No reply could be delivered, and every session would wait with this login.
+  if (InPacketCallback()) return Failure{VELTRA_ERROR_TIMEOUT};
+
   const auto address = ResolveAddress(arguments.address, arguments.connectType);
   if (!address) return AlsoAsLastError(VELTRA_ERROR_HOST_NAME);
   const Endpoint remote{*address, arguments.port};

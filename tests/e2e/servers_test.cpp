@@ -96,6 +96,22 @@ TEST_F(AlarmCentre, StartsAgainAtOnceAfterAStopOrACleanup) {
   EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 3);
 }
 
+TEST_F(AlarmCentre, ALoginOnTheDeliveryThreadFailsWithoutConnecting) {
+  const auto logIn = [](int32_t, const void*, uint32_t, VELTRA_USER user, int32_t) {
+    const auto& [device, errors] = FromUserWord<std::pair<sim::Recorder&, sim::Collector<int32_t>&>>(user);
+    int32_t error = 0;
+    VELTRA_Login(device.Address(), device.Port(), sim::kUser, sim::kPassword, nullptr, &error, 0);
+    errors.Add(error);
+  };
+  sim::Collector<int32_t> errors;
+  std::pair<sim::Recorder&, sim::Collector<int32_t>&> context(recorder, errors);
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, logIn, UserWord(&context)));
+  recorder.Dial(port)->Send(Alarm(1));
+  EXPECT_EQ(errors.WaitForCount(1)[0], VELTRA_ERROR_TIMEOUT);
+  VELTRA_StopAlarmCenterListen();
+  EXPECT_TRUE(recorder.Connections().empty());
+}
+
 class Registration : public LibraryTest {
  protected:
   void SetUp() override {
