@@ -202,15 +202,19 @@ class Cloud::Impl {
 
 Cloud::Cloud(CloudOptions options) {
   std::random_device random;
-  for (int triesLeft = 20; !impl_; --triesLeft) {
+  // Another cloud may have the block. And a plain UDP client, of any test that runs meanwhile, binds every
+  // address from port 10001 up, which takes the NAT test's ports in all blocks until that client closes.
+  const bool opened = Eventually([&] {
     const std::string block =
         "127." + std::to_string(64 + random() % 128) + "." + std::to_string(random() % 256);
     try {
       impl_ = std::make_unique<Impl>(options, block + ".");
     } catch (const std::system_error&) {
-      if (triesLeft == 0) throw;
+      return false;
     }
-  }
+    return true;
+  });
+  if (!opened) throw TimedOut("the cloud's ports");
 }
 
 Cloud::~Cloud() = default;
