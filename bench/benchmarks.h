@@ -4,8 +4,10 @@
 namespace bench {
 
 void Get();
+void Fairness();
 void Idle();
 void Live();
+void BusyMemory();
 void Download();
 void Load();
 void Alarms();

@@ -1,9 +1,12 @@
 // Live data to a raw callback: as fast as it goes, and at a camera's pace on many sessions.
+#include <algorithm>
 #include <list>
+#include <thread>
 
 #include "benchmarks.h"
 #include "harness/application.h"
 #include "harness/bare_session.h"
+#include "harness/child_process.h"
 #include "harness/measure.h"
 #include "harness/recorder_process.h"
 #include "harness/require.h"
@@ -26,6 +29,9 @@ constexpr size_t kLoadStreams = 256;
 constexpr uint32_t kLoadPackets = std::chrono::seconds(10) / kPace;
 constexpr Unit kMegabitsPerSecond{" Mbit/s", 2};
 constexpr Target kKeepingUpTarget{Target::kRatioAtLeast, 0.99};
+
+constexpr std::chrono::milliseconds kMemoryLookInterval{10};
+constexpr Target kStreamMemoryTarget{Target::kAtMost, 256};
 
 // Watches the first `channels` channels of each session.
 Cost LibraryRound(const RecorderProcess& recorder, Order order, std::span<const int32_t> loginIds,
@@ -112,7 +118,55 @@ Cost BareLoad(const RecorderProcess& recorder, Order order) {
   return BareRound(recorder, order, std::span(sessions).first(kLoadStreams), 1, ReceiveOverEpoll);
 }
 
+// The highest growth of resident memory while every channel of each session floods, for each stream. The
+// delivery falls behind, so buffers fill.
+double LibraryMemory(const RecorderProcess& recorder, std::span<const int32_t> loginIds) {
+  const Footprint before = Footprint::Now();
+  std::list<LiveView> views;
+  const auto streams = static_cast<uint32_t>(loginIds.size() * kRecorderChannels);
+  for (const int32_t loginId : loginIds) {
+    for (int channel = 0; channel < kRecorderChannels; ++channel) {
+      views.emplace_back(loginId, channel, kFloodPackets / streams);
+    }
+  }
+  recorder.Give({Order::kFlood, kFloodPackets / streams});
+  double growth = 0;
+  while (std::ranges::any_of(views, [](const LiveView& view) { return !view.IsDone(); })) {
+    growth = std::max(growth, before.Growth().residentKib);
+    std::this_thread::sleep_for(kMemoryLookInterval);
+  }
+  for (const LiveView& view : views) view.WaitForAll();
+  return growth / streams;
+}
+
+double BareMemory(const RecorderProcess& recorder, std::span<const BareSession> sessions) {
+  const Footprint before = Footprint::Now();
+  const Order order{Order::kFlood,
+                    static_cast<uint32_t>(kFloodPackets / (sessions.size() * kRecorderChannels))};
+  BareRound(recorder, order, sessions, kRecorderChannels, ReceiveOverEpoll);
+  return before.Growth().residentKib / static_cast<double>(sessions.size() * kRecorderChannels);
+}
+
+// In a fresh process, whose heap holds no freed buffers that would hide the growth.
+void MeasureBusyMemory(const RecorderProcess& recorder, size_t sessions) {
+  const Application application;
+  const std::vector<int32_t> loginIds = application.LogInMany(recorder.Port(), sessions);
+  const double library = LibraryMemory(recorder, loginIds);
+  std::vector<BareSession> bare;
+  while (bare.size() < sessions) bare.emplace_back(recorder.Port());
+  const std::string streams = std::to_string(sessions * kRecorderChannels);
+  Report("Live, " + streams + " streams: resident memory per stream", {library, BareMemory(recorder, bare)},
+         kKibibytes, kStreamMemoryTarget);
+}
+
 }  // namespace
+
+void BusyMemory() {
+  const RecorderProcess recorder;
+  for (const size_t sessions : {1, 4}) {
+    Require(JoinChild(StartChild([&] { MeasureBusyMemory(recorder, sessions); })), "a measurement");
+  }
+}
 
 void Live() {
   const RecorderProcess recorder;

@@ -24,13 +24,9 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"get", Get},
-    {"idle", Idle},
-    {"live", Live},
-    {"download", Download},
-    {"load", Load},
-    {"alarms", Alarms},
-    {"registered", Registered},
+    {"get", Get},         {"fair", Fairness},     {"idle", Idle},
+    {"live", Live},       {"memory", BusyMemory}, {"download", Download},
+    {"load", Load},       {"alarms", Alarms},     {"registered", Registered},
     {"udp", ReliableUdp},
 };
 

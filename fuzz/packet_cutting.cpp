@@ -12,7 +12,7 @@ using namespace TQ_QUARVEL::fuzz;
 
 namespace {
 
-constexpr size_t kLongestStream = 3 * PacketAssembler::kCapacity;
+constexpr size_t kLongestStream = 3 * PacketAssembler::kLargestCapacity;
 
 struct Stream {
   std::string bytes;

@@ -1,6 +1,7 @@
 #include "harness/application.h"
 
 #include <future>
+#include <thread>
 
 #include "harness/measure.h"
 #include "harness/recorder_process.h"
@@ -48,7 +49,9 @@ void Application::GetNetCommon(int32_t loginId) const {
   Require(result == 1 && record.tcpPort != 0, "a get to bring its record");
 }
 
-LiveView::LiveView(int32_t loginId, int32_t channel, uint64_t packets) : packets_(packets) {
+LiveView::LiveView(int32_t loginId, int32_t channel, uint64_t packets, std::chrono::microseconds callbackTime)
+    : packets_(packets), callbackTime_(callbackTime) {
+  if (callbackTime_.count() > 0) callbackMicroseconds_.reserve(packets_);
   const auto onData = [](int32_t, int32_t, const uint8_t* data, int32_t length, VELTRA_USER user) {
     FromUserWord<LiveView>(user).OnData(data, length);
   };
@@ -63,8 +66,16 @@ void LiveView::WaitForAll() const {
   Require(done_.Wait() && exact_, "every live packet, whole and in order");
 }
 
+double LiveView::CallbackMicroseconds() const { return Median(callbackMicroseconds_); }
+
 void LiveView::OnData(const uint8_t* data, int32_t length) {
+  const auto start = std::chrono::steady_clock::now();
   exact_ = exact_ && length == kBodySize && IsBodyNumber(data, received_);
+  if (callbackTime_.count() > 0) {
+    std::this_thread::sleep_for(callbackTime_);
+    callbackMicroseconds_.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
   if (++received_ == packets_) done_.Set();
 }
 

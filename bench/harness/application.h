@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -38,19 +39,25 @@ class Application {
   std::atomic<int> losses_ = 0;
 };
 
-// A live view whose raw callback checks that each of `packets` comes whole and in its turn.
+// A live view whose raw callback checks that each of `packets` comes whole and in its turn, and sleeps for
+// `callbackTime` on each unless that is zero.
 class LiveView {
  public:
-  LiveView(int32_t loginId, int32_t channel, uint64_t packets);
+  LiveView(int32_t loginId, int32_t channel, uint64_t packets, std::chrono::microseconds callbackTime = {});
   ~LiveView();
 
+  bool IsDone() const { return done_.IsSet(); }
   // Throws unless they all did.
   void WaitForAll() const;
+  // The median of the callback's calls, sleep included.
+  double CallbackMicroseconds() const;
 
  private:
   void OnData(const uint8_t* data, int32_t length);
 
   const uint64_t packets_;
+  const std::chrono::microseconds callbackTime_;
+  std::vector<double> callbackMicroseconds_;
   uint64_t received_ = 0;
   bool exact_ = true;
   sim::Event done_;

@@ -86,7 +86,7 @@ bool CDvrDevice::SendPacket(PacketHeader header, ByteView body, bool relayable, 
   header.sessionId = SessionId();
   const Bytes packet =
       relayable && IsRelayed() ? FrameRelayedPacket(header, body) : FramePacket(header, body);
-  return (via ? via : mainSocket_.get())->Send(packet) > 0;
+  return SocketOf(via).Send(packet) > 0;
 }
 
 int32_t CDvrDevice::OpenChannel(const ChannelPtr& channel) {

@@ -84,6 +84,8 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   bool Send(const Request& request, ISocketInterface* via = nullptr) const;
   bool SendTalkData(ByteView data) const;
   bool OpenRequest(const RequestChannelPtr& channel, const Request& request, ISocketInterface* via);
+  // For a caller who sends a request on `via`, or on the command connection, and waits for its answer.
+  AnswerWait AwaitAnswer(ISocketInterface* via) const { return SocketOf(via).AwaitAnswer(); }
   void DeliverAnswer(const Packet& packet) { requests_.Deliver(packet); }
 
   // --- Channels. An open gives 0 or an error code, and leaves nothing behind when it fails. ---
@@ -143,6 +145,7 @@ class CDvrDevice : public std::enable_shared_from_this<CDvrDevice> {
   };
 
   bool SendPacket(PacketHeader header, ByteView body, bool relayable, ISocketInterface* via) const;
+  ISocketInterface& SocketOf(ISocketInterface* via) const { return via ? *via : *mainSocket_; }
   void ArmKeepAlive(ISocketInterface& socket, std::chrono::seconds interval,
                     std::chrono::seconds timeout) const;
   void Listen(const SocketPtr& socket);

@@ -150,6 +150,7 @@ Result<AcceptedLogin> LoginDevice(const LoginArguments& arguments, const LoginSe
   const bool relayed = arguments.connectType == ConnectType::kRelay;
   if (relayed) socket->SetSocketKind(SocketKind::kRelay);
   OsSleep(kPauseBeforeLogin);
+  const AnswerWait awaited = socket->AwaitAnswer();
   // A request that is lost shows as the missing reply.
   socket->Send(relayed ? RelayLoginPacket(arguments) : JsonLoginPacket(arguments, settings));
   const CallbackGate::Draining draining;

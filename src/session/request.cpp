@@ -26,6 +26,7 @@ int32_t RequestAndWait(const DevicePtr& device, const Request& request, Millisec
     return Post(device, request, wait, via) ? VELTRA_ERROR_TIMEOUT : VELTRA_ERROR_OPEN_CHANNEL;
   }
   const auto channel = MakeRequestChannel(device, request, std::move(handler), Clock::now() + wait);
+  const AnswerWait awaited = device->AwaitAnswer(via);
   if (!device->OpenRequest(channel, request, via)) return VELTRA_ERROR_OPEN_CHANNEL;
   const bool answered = channel->Wait();
   channel->Close();

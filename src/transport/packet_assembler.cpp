@@ -6,9 +6,6 @@
 namespace TQ_QUARVEL {
 namespace {
 
-static_assert(PacketAssembler::kFrameLimit + PacketAssembler::kLeastRoom <= PacketAssembler::kCapacity,
-              "an incomplete frame must leave room for its rest");
-
 // What the headers at the start of a frame say.
 struct Announcement {
   Frame::Form form;
@@ -45,14 +42,37 @@ std::optional<Packet> Frame::AsPacket() const {
 }
 
 MutableByteView PacketAssembler::Reserve() {
+  lent_ = false;
   // Only an incomplete frame is ever moved: nobody has borrowed it, and no byte is moved twice.
-  if (!Peek() && read_ > 0) {
-    std::memmove(storage_.get(), storage_.get() + read_, write_ - read_);
-    write_ -= read_;
-    read_ = 0;
+  if (!Peek()) Refit();
+  if (capacity_ - write_ < kLeastRoom) return {};
+  lent_ = true;
+  return {storage_.get() + write_, capacity_ - write_};
+}
+
+// Moves the unfinished frame to the start of a buffer that leaves room for its rest.
+void PacketAssembler::Refit() {
+  const ByteView unread = Unread();
+  const std::optional<Announcement> next = ReadAnnouncement(unread, relay_);
+  const size_t needed = next && next->size + kLeastRoom > kStreamCapacity
+                            ? static_cast<size_t>(next->size) + kLeastRoom
+                            : kStreamCapacity;
+  if (needed != capacity_) {
+    auto storage = std::make_unique_for_overwrite<uint8_t[]>(needed);
+    std::ranges::copy(unread, storage.get());
+    storage_ = std::move(storage);
+    capacity_ = needed;
+  } else if (read_ > 0) {
+    std::memmove(storage_.get(), unread.data(), unread.size());
   }
-  if (kCapacity - write_ < kLeastRoom) return {};
-  return {storage_.get() + write_, kCapacity - write_};
+  write_ = unread.size();
+  read_ = 0;
+}
+
+void PacketAssembler::Release() {
+  if (lent_ || first_ || read_ != write_) return;
+  storage_.reset();
+  capacity_ = read_ = write_ = 0;
 }
 
 const std::optional<Frame>& PacketAssembler::Peek() {

@@ -1,5 +1,6 @@
 // Cuts a byte stream into frames, in place: bytes are received straight into its buffer and lent from there.
-// It owns no socket and no lock. The buffer is touched only as far as it is used, so an idle one is cheap.
+// It owns no socket and no lock. The buffer is as large as a stream of ordinary frames needs, larger only
+// while a large frame comes in, and given back on request when nothing is in it.
 #pragma once
 
 #include <cstddef>
@@ -25,27 +26,42 @@ struct Frame {
 
 class PacketAssembler {
  public:
-  static constexpr size_t kCapacity = 1'075'200;
   static constexpr size_t kFrameLimit = 786'432;  // a frame of this size or more is never delivered
   static constexpr size_t kLeastRoom = 65'536;    // any datagram fits
+  // Room for a long read beside an unfinished frame. Reads fill it from the start again once every frame
+  // in it has been taken, so no more of it is ever touched.
+  static constexpr size_t kStreamCapacity = size_t{192} * 1024;
+  // An unfinished frame of the largest size, and the room beside it.
+  static constexpr size_t kLargestCapacity = kFrameLimit - 1 + kLeastRoom;
 
   // Whether frames that begin like the relay's tag have a relay header.
   void SetRelay(bool relay) { relay_ = relay; }
 
   // Where the next bytes go: at least kLeastRoom of them, or none until every complete frame has been popped.
-  // Peek and Pop may be called while the room is being filled.
+  // Peek and Pop may be called while the room is being filled. The room is lent until Commit or the next
+  // Reserve.
   MutableByteView Reserve();
-  void Commit(size_t count) { write_ += count; }
+  void Commit(size_t count) {
+    write_ += count;
+    lent_ = false;
+  }
 
   // The first complete frame. Its bytes stay where they are until Pop.
   const std::optional<Frame>& Peek();
   void Pop();
 
+  // Frees the buffer if nothing is in it and no room is lent. The next Reserve takes a new one.
+  void Release();
+  size_t Capacity() const { return capacity_; }
+
  private:
   ByteView Unread() const { return {storage_.get() + read_, write_ - read_}; }
   void Skip();
+  void Refit();
 
-  std::unique_ptr<uint8_t[]> storage_ = std::make_unique_for_overwrite<uint8_t[]>(kCapacity);
+  std::unique_ptr<uint8_t[]> storage_;
+  size_t capacity_ = 0;
+  bool lent_ = false;
   size_t read_ = 0;
   size_t write_ = 0;
   uint64_t toSkip_ = 0;  // what is still to come of an oversized packet

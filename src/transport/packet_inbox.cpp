@@ -6,8 +6,12 @@
 namespace TQ_QUARVEL {
 namespace {
 
-// Enough to make the queue's cost per packet small, few enough that a flood does not starve the others.
+// Enough to make the queue's cost per packet small, few and short enough that a flood, or a callback that
+// takes long, does not hold up the others: each waits about one callback of every busy connection.
 constexpr int kFramesPerTurn = 32;
+constexpr std::chrono::microseconds kTurnTime{200};
+// A connection that has received nothing for this long gives its buffer back.
+constexpr Milliseconds kQuietTime{100};
 
 }  // namespace
 
@@ -42,6 +46,7 @@ MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
 void PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
+  lastReceive_ = Clock::now();
 }
 
 bool PacketInbox::IsBehind() {
@@ -80,11 +85,13 @@ bool PacketInbox::Offer(Call call) {
 }
 
 PacketInbox::Outcome PacketInbox::TakeTurn() noexcept {
+  const bool urgent = IsUrgent();
+  const Clock::time_point end = Clock::now() + kTurnTime;
   std::unique_lock lock(mutex_);
   for (int delivered = 0; state_ != State::kFinished; ++delivered) {
     const std::optional<Frame> frame = assembler_.Peek();
     if (!frame) return OnDrained(lock);
-    if (delivered == kFramesPerTurn) return Outcome::kMore;
+    if (IsTurnOver(delivered, urgent, end)) return Outcome::kMore;
     lock.unlock();
     if (!Offer([&](PacketSink& sink) { return sink.OnFrame(connId_, *frame); })) return Outcome::kHeld;
     lock.lock();
@@ -93,12 +100,23 @@ PacketInbox::Outcome PacketInbox::TakeTurn() noexcept {
   return Outcome::kDone;
 }
 
+bool PacketInbox::IsTurnOver(int delivered, bool urgent, Clock::time_point end) const {
+  if (delivered == 0) return false;
+  return delivered == kFramesPerTurn || (!urgent && ReadyQueue::Instance().UrgentWaiting()) ||
+         Clock::now() >= end;
+}
+
+// A connection that still holds a buffer is looked at again until it has been quiet long enough to give it
+// back.
 PacketInbox::Outcome PacketInbox::OnDrained(std::unique_lock<std::mutex>& lock) {
   const bool lost = state_ == State::kLost;
   const std::function<void()> onRoom = std::exchange(onRoom_, nullptr);
+  const bool quiet = Clock::now() - lastReceive_ >= kQuietTime;
+  if (quiet) assembler_.Release();
+  const bool holding = !quiet && assembler_.Capacity() > 0;
   lock.unlock();
   if (onRoom) onRoom();
-  if (!lost) return Outcome::kDone;
+  if (!lost) return holding ? Outcome::kHeld : Outcome::kDone;
 
   if (!Offer([&](PacketSink& sink) { return sink.OnLoss(connId_); })) return Outcome::kHeld;
   lock.lock();

@@ -3,6 +3,7 @@
 // time fills it; the rest is for any thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "transport/packet_assembler.h"
 #include "transport/ready_queue.h"
+#include "transport/socket_interface.h"
 #include "transport/tp_listener.h"
 
 namespace TQ_QUARVEL {
@@ -42,6 +44,12 @@ class PacketInbox final : public ITPListener,
   // Offers what the sink refused again.
   void Resume();
 
+  // Its turns go ahead of the others' while a wait lives.
+  AnswerWait AwaitAnswer() {
+    return AnswerWait(std::shared_ptr<std::atomic<int>>(shared_from_this(), &waiters_));
+  }
+  bool IsUrgent() const noexcept override { return waiters_.load(std::memory_order_relaxed) > 0; }
+
   MutableByteView ReserveRoom(const std::function<void()>& onRoom) override;
   void OnData(size_t count) override;
   bool IsBehind() override;
@@ -53,6 +61,7 @@ class PacketInbox final : public ITPListener,
   enum class State { kOpen, kLost, kFinished };
 
   Outcome TakeTurn() noexcept override;
+  bool IsTurnOver(int delivered, bool urgent, Clock::time_point end) const;
   Outcome OnDrained(std::unique_lock<std::mutex>& lock);
   template <typename Call>
   bool Offer(Call call);
@@ -62,7 +71,9 @@ class PacketInbox final : public ITPListener,
   std::mutex mutex_;
   PacketAssembler assembler_;
   std::function<void()> onRoom_;  // set while the source is held back
+  Clock::time_point lastReceive_;
   State state_ = State::kOpen;
+  std::atomic<int> waiters_ = 0;
 };
 
 }  // namespace TQ_QUARVEL

@@ -28,7 +28,7 @@ void ReadyQueue::Serve(uint64_t run) {
   std::unique_lock lock(mutex_);
   while (open_ && run_ == run) {
     if (!held_.empty() && Clock::now() >= retryAt_) ReleaseHeld();
-    if (!busy_ && first_) {
+    if (!busy_ && AnyReady()) {
       Run(TakeFirst(), lock);
     } else if (held_.empty()) {
       changed_.wait(lock);
@@ -41,7 +41,7 @@ void ReadyQueue::Serve(uint64_t run) {
 void ReadyQueue::Stop() {
   std::lock_guard lock(mutex_);
   ReleaseHeld();
-  while (first_) TakeFirst();
+  while (AnyReady()) TakeFirst();
   open_ = false;
   changed_.notify_all();
 }
@@ -55,16 +55,18 @@ void ReadyQueue::Wake(std::shared_ptr<Item> item) {
 void ReadyQueue::RunOrWake(std::shared_ptr<Item> item) {
   std::unique_lock lock(mutex_);
   // Otherwise whoever is busy, or was woken for those ahead, gets to this item too.
-  const bool nobodyAhead = open_ && !busy_ && !first_;
+  const bool nobodyAhead = open_ && !busy_ && !AnyReady();
   nobodyAhead ? Run(std::move(item), lock) : Enqueue(std::move(item));
 }
 
-void ReadyQueue::Enqueue(std::shared_ptr<Item> item) {
-  if (!open_ || item->ready_) return;
-  std::shared_ptr<Item>& place = first_ ? last_->next_ : first_;
+void ReadyQueue::Enqueue(std::shared_ptr<Item> item, Item::Line line) {
+  if (!open_ || item->ready_[line]) return;
+  Line& into = lines_[line];
+  std::shared_ptr<Item>& place = into.first ? into.last->next_[line] : into.first;
   place = std::move(item);
-  last_ = place.get();
-  last_->ready_ = true;
+  into.last = place.get();
+  into.last->ready_[line] = true;
+  if (line == Item::kUrgent) urgentWaiting_ = true;
 }
 
 void ReadyQueue::Hold(std::shared_ptr<Item> item) {
@@ -85,9 +87,12 @@ void ReadyQueue::ReleaseHeld() {
 }
 
 std::shared_ptr<ReadyQueue::Item> ReadyQueue::TakeFirst() {
-  std::shared_ptr<Item> item = std::exchange(first_, nullptr);
-  first_ = std::move(item->next_);
-  item->ready_ = false;
+  const Item::Line line = lines_[Item::kUrgent].first ? Item::kUrgent : Item::kOrdinary;
+  std::shared_ptr<Item>& first = lines_[line].first;
+  std::shared_ptr<Item> item = std::exchange(first, nullptr);
+  first = std::move(item->next_[line]);
+  item->ready_[line] = false;
+  urgentWaiting_ = lines_[Item::kUrgent].first != nullptr;
   return item;
 }
 
@@ -99,11 +104,13 @@ void ReadyQueue::Run(std::shared_ptr<Item> item, std::unique_lock<std::mutex>& l
   busy_ = inTurn = false;
 
   if (outcome == Item::Outcome::kMore) {
-    Enqueue(std::move(item));
+    // The rest waits with the others: being waited on puts one turn ahead, so that a device which floods
+    // the connection that a caller waits on cannot starve the streams of the others.
+    Enqueue(std::move(item), Item::kOrdinary);
   } else if (outcome == Item::Outcome::kHeld) {
     Hold(std::move(item));
   }
-  if (first_) changed_.notify_all();
+  if (AnyReady()) changed_.notify_all();
 }
 
 }  // namespace TQ_QUARVEL

@@ -33,6 +33,11 @@ void SessionSocket::Resume() {
   if (inbox_) inbox_->Resume();
 }
 
+AnswerWait SessionSocket::AwaitAnswer() {
+  std::lock_guard lock(mutex_);
+  return inbox_ ? inbox_->AwaitAnswer() : AnswerWait();
+}
+
 std::optional<Bytes> SessionSocket::GetLoginReply(Milliseconds wait) {
   std::unique_lock lock(mutex_);
   loginEvent_.wait_for(lock, wait, [this] { return !expectsLogin_; });

@@ -20,6 +20,7 @@ class SessionSocket : public ISocketInterface,
   void SetCallBack(DeviceDisconnectCallback onDisconnect, DevicePacketCallback onPacket) final;
   void SetLink(LinkKind linkKind, uint32_t linkIndex) final;
   void Resume() final;
+  AnswerWait AwaitAnswer() final;
   std::optional<Bytes> GetLoginReply(Milliseconds wait) final;
   void SetSocketKind(SocketKind kind) final;
   SocketKind GetSocketKind() const final;

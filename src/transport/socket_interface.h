@@ -8,10 +8,12 @@
 // way may still run after they return: a callback must own, or hold weakly, what it touches.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "runtime/bytes.h"
 #include "runtime/clock.h"
@@ -34,6 +36,33 @@ enum class PacketVerdict {
   // The packet stays first in line and holds back its own connection only, which does not time out meanwhile.
   // It is offered again after Resume, or after 50 ms.
   kNotNow,
+};
+
+// Held by a caller who waits for an answer on a connection, from before the request goes out: until it is
+// dropped, what that connection receives is delivered ahead of the streams of other connections. Empty when
+// there was no connection. Any thread.
+class AnswerWait {
+ public:
+  AnswerWait() = default;
+  explicit AnswerWait(std::shared_ptr<std::atomic<int>> waiters) : waiters_(std::move(waiters)) {
+    if (waiters_) ++*waiters_;
+  }
+  AnswerWait(AnswerWait&& other) noexcept = default;
+  AnswerWait& operator=(AnswerWait&& other) noexcept {
+    if (this != &other) {
+      End();
+      waiters_ = std::move(other.waiters_);
+    }
+    return *this;
+  }
+  ~AnswerWait() { End(); }
+
+ private:
+  void End() {
+    if (waiters_) --*waiters_;
+  }
+
+  std::shared_ptr<std::atomic<int>> waiters_;
 };
 
 // Gets every packet whose header begins with the head flag, lent for the call.
@@ -67,6 +96,9 @@ class ISocketInterface {
 
   // Offers a packet that was answered with kNotNow again.
   virtual void Resume() = 0;
+
+  // For a caller who is about to send a request and wait for its answer on this connection.
+  virtual AnswerWait AwaitAnswer() { return {}; }
 
   // The login reply of this connection, whole as it came: a packet with fewer than 200 body bytes or, on a
   // relay socket, a relay message of 16 to 219 bytes. Waits for it at most `wait`, and not beyond a loss.

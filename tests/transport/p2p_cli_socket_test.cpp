@@ -58,7 +58,7 @@ TEST_F(P2pSocket, FullInboxHoldsThePeerBackAndTheLossComesAfterTheLastPacket) {
   expected.push_back("lost 0/0");
 
   // Until more has been acknowledged than the inbox alone could hold.
-  EXPECT_TRUE(sim::Eventually([&] { return cloud->BytesAcknowledged() > PacketAssembler::kCapacity; }));
+  EXPECT_TRUE(sim::Eventually([&] { return cloud->BytesAcknowledged() > PacketAssembler::kStreamCapacity; }));
   stalled = false;
   EXPECT_TRUE(events.WaitForCount(expected.size()) == expected);
   EXPECT_EQ(socket->Send(AsBytes(Wire("late"))), -2);

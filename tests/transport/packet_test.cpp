@@ -85,5 +85,33 @@ TEST(PacketAssembler, SkipsAnOversizedPacketButFlushesNoise) {
   EXPECT_EQ(Cut(assembler, small), Texts{small});
 }
 
+// A stream of ordinary packets stays in the buffer of a stream, a large one widens it while it comes in, and
+// an empty one can be given back.
+TEST(PacketAssembler, HoldsNoMoreThanTheFramesNeed) {
+  PacketAssembler assembler;
+  EXPECT_EQ(assembler.Capacity(), 0);
+  std::string ordinary;
+  for (int i = 0; i < 100; ++i) ordinary += PacketOfSize(8'212);
+  EXPECT_EQ(Cut(assembler, ordinary).size(), 100);
+  EXPECT_EQ(assembler.Capacity(), PacketAssembler::kStreamCapacity);
+
+  const std::string large = PacketOfSize(786'431);
+  EXPECT_EQ(Cut(assembler, large.substr(0, 1000)), Texts{});
+  EXPECT_GE(assembler.Reserve().size(), large.size() - 1000);
+  EXPECT_EQ(assembler.Capacity(), PacketAssembler::kLargestCapacity);
+  EXPECT_EQ(Cut(assembler, large.substr(1000) + PacketOfSize(30).substr(0, 10)), Texts{large});
+  assembler.Release();  // an unfinished packet is kept
+  EXPECT_EQ(Cut(assembler, PacketOfSize(30).substr(10)), Texts{PacketOfSize(30)});
+  EXPECT_EQ(assembler.Capacity(), PacketAssembler::kStreamCapacity);
+
+  assembler.Reserve();
+  assembler.Release();  // the room is lent
+  EXPECT_EQ(assembler.Capacity(), PacketAssembler::kStreamCapacity);
+  assembler.Commit(0);
+  assembler.Release();
+  EXPECT_EQ(assembler.Capacity(), 0);
+  EXPECT_EQ(Cut(assembler, PacketOfSize(25)), Texts{PacketOfSize(25)});
+}
+
 }  // namespace
 }  // namespace TQ_QUARVEL

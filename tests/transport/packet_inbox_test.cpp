@@ -1,0 +1,38 @@
+#include "transport/packet_inbox.h"
+
+#include "transport_testing.h"
+
+namespace TQ_QUARVEL {
+namespace {
+
+// Notes each body with the number of its connection, and on the first one of connection 1 lets the
+// answer arrive on connection 2.
+class AnsweringSink : public PacketSink {
+ public:
+  bool OnFrame(uint32_t connId, const Frame& frame) override {
+    const std::string body(AsText(frame.AsPacket().value().body));
+    seen.Add(std::to_string(connId) + ":" + body);
+    if (body == "first") answers->Append(AsBytes(Wire("answer")));
+    return true;
+  }
+  bool OnLoss(uint32_t /*connId*/) override { return true; }
+  void OnClosed(uint32_t /*connId*/) override {}
+
+  std::shared_ptr<PacketInbox> answers;
+  sim::Collector<std::string> seen;
+};
+
+using Inbox = TransportTest;
+
+TEST_F(Inbox, AnAwaitedAnswerEndsTheTurnOfAStream) {
+  const auto sink = std::make_shared<AnsweringSink>();
+  const auto stream = std::make_shared<PacketInbox>(sink, 1);
+  sink->answers = std::make_shared<PacketInbox>(sink, 2);
+  const AnswerWait awaited = sink->answers->AwaitAnswer();
+
+  stream->Append(AsBytes(Wire("first") + Wire("second") + Wire("third")));
+  EXPECT_EQ(sink->seen.WaitForCount(4), (Texts{"1:first", "2:answer", "1:second", "1:third"}));
+}
+
+}  // namespace
+}  // namespace TQ_QUARVEL
