@@ -6,6 +6,7 @@
 
 #include "benchmarks.h"
 #include "harness/application.h"
+#include "harness/bare_session.h"
 #include "harness/measure.h"
 #include "harness/recorder_process.h"
 #include "harness/require.h"
@@ -60,12 +61,12 @@ class Streams {
 };
 
 // The median of kMostGets gets, or of those that were done while `going` held.
-template <typename Condition>
-double GetMicroseconds(const Application& application, int32_t loginId, Condition going) {
+template <typename Get, typename Condition>
+double GetMicroseconds(Get get, Condition going) {
   std::vector<double> times;
   while (times.size() < kMostGets && going()) {
     const auto start = std::chrono::steady_clock::now();
-    application.GetNetCommon(loginId);
+    get();
     times.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
@@ -80,23 +81,36 @@ void Fairness() {
   const Application application;
   const int32_t streamer = application.LogIn(recorder.Port());
   const int32_t asker = application.LogIn(recorder.Port());
+  const auto libraryGet = [&] { application.GetNetCommon(asker); };
+  const BareSession bare(recorder.Port());
+  const std::string request = bare.Request(sim::kConfigGet, kNetCommonName);
+  const auto bareGet = [&] { bare.Ask(request); };
 
   for (const SlowStreams& slow : kSlowStreams) {
     const Streams streams(recorder, streamer, slow.streams, slow.packets, slow.callbackTime);
-    const double get = GetMicroseconds(application, asker, [&] { return streams.AreFlowing(); });
+    const double get = GetMicroseconds(libraryGet, [&] { return streams.AreFlowing(); });
     streams.WaitForAll();
     Report(slow.figure, {get, streams.CallbackMicroseconds()}, kMicroseconds, slow.target);
   }
 
-  std::vector<Pair> rounds;
-  for (int round = 0; round < kFloodRounds; ++round) {
+  // Beside the streams, and then alone.
+  const auto round = [&](auto get) {
     const Streams streams(recorder, streamer, kFloodStreams, kFloodPackets);
-    const double beside = GetMicroseconds(application, asker, [&] { return streams.AreFlowing(); });
+    const double beside = GetMicroseconds(get, [&] { return streams.AreFlowing(); });
     streams.WaitForAll();
-    rounds.push_back({beside, GetMicroseconds(application, asker, [] { return true; })});
+    return Pair{beside, GetMicroseconds(get, [] { return true; })};
+  };
+  std::vector<Pair> library;
+  std::vector<Pair> baseline;
+  for (int i = 0; i < kFloodRounds; ++i) {
+    library.push_back(round(libraryGet));
+    baseline.push_back(round(bareGet));
   }
-  Report("Get, beside 16 full-speed streams",
-         {Median(rounds, &Pair::library), Median(rounds, &Pair::baseline)}, kMicroseconds, kBesideTarget);
+  const auto medians = [](const std::vector<Pair>& pairs) {
+    return Pair{Median(pairs, &Pair::library), Median(pairs, &Pair::baseline)};
+  };
+  Report("Get, beside 16 full-speed streams", medians(library), kMicroseconds, kBesideTarget);
+  Report("Bare exchange, beside the library's 16 full-speed streams", medians(baseline), kMicroseconds);
 }
 
 }  // namespace bench

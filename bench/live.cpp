@@ -149,14 +149,15 @@ double BareMemory(const RecorderProcess& recorder, std::span<const BareSession> 
 
 // In a fresh process, whose heap holds no freed buffers that would hide the growth.
 void MeasureBusyMemory(const RecorderProcess& recorder, size_t sessions) {
-  const Application application;
-  const std::vector<int32_t> loginIds = application.LogInMany(recorder.Port(), sessions);
-  const double library = LibraryMemory(recorder, loginIds);
+  // The baseline first, as it frees next to nothing for the library to reuse.
   std::vector<BareSession> bare;
   while (bare.size() < sessions) bare.emplace_back(recorder.Port());
+  const double baseline = BareMemory(recorder, bare);
+  const Application application;
+  const std::vector<int32_t> loginIds = application.LogInMany(recorder.Port(), sessions);
   const std::string streams = std::to_string(sessions * kRecorderChannels);
-  Report("Live, " + streams + " streams: resident memory per stream", {library, BareMemory(recorder, bare)},
-         kKibibytes, kStreamMemoryTarget);
+  Report("Live, " + streams + " streams: resident memory per stream",
+         {LibraryMemory(recorder, loginIds), baseline}, kKibibytes, kStreamMemoryTarget);
 }
 
 }  // namespace
