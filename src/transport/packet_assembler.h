@@ -28,9 +28,10 @@ class PacketAssembler {
  public:
   static constexpr size_t kFrameLimit = 786'432;  // a frame of this size or more is never delivered
   static constexpr size_t kLeastRoom = 65'536;    // any datagram fits
-  // Room for a long read beside an unfinished frame. Reads fill it from the start again once every frame
-  // in it has been taken, so no more of it is ever touched.
-  static constexpr size_t kStreamCapacity = size_t{192} * 1024;
+  // What a busy stream holds, so that with the rest of what a stream needs it stays within 256 KiB: room for
+  // long reads beside an unfinished frame. Reads fill it from the start again once every frame in it has been
+  // taken, so no more is ever touched.
+  static constexpr size_t kStreamCapacity = size_t{240} * 1024;
   // An unfinished frame of the largest size, and the room beside it.
   static constexpr size_t kLargestCapacity = kFrameLimit - 1 + kLeastRoom;
 

@@ -39,7 +39,10 @@ void PacketInbox::Resume() { ReadyQueue::Instance().Wake(shared_from_this()); }
 MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
   std::lock_guard lock(mutex_);
   const MutableByteView room = assembler_.Reserve();
-  if (room.empty()) onRoom_ = onRoom;
+  if (room.empty()) {
+    heldBack_ = true;
+    if (!onRoom_) onRoom_ = onRoom;  // A copy would allocate at every hold-back.
+  }
   return room;
 }
 
@@ -110,12 +113,12 @@ bool PacketInbox::IsTurnOver(int delivered, bool urgent, Clock::time_point end) 
 // back.
 PacketInbox::Outcome PacketInbox::OnDrained(std::unique_lock<std::mutex>& lock) {
   const bool lost = state_ == State::kLost;
-  const std::function<void()> onRoom = std::exchange(onRoom_, nullptr);
+  const bool resume = std::exchange(heldBack_, false) && onRoom_;
   const bool quiet = Clock::now() - lastReceive_ >= kQuietTime;
   if (quiet) assembler_.Release();
   const bool holding = !quiet && assembler_.Capacity() > 0;
   lock.unlock();
-  if (onRoom) onRoom();
+  if (resume) onRoom_();
   if (!lost) return holding ? Outcome::kHeld : Outcome::kDone;
 
   if (!Offer([&](PacketSink& sink) { return sink.OnLoss(connId_); })) return Outcome::kHeld;

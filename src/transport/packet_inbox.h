@@ -70,7 +70,9 @@ class PacketInbox final : public ITPListener,
   const uint32_t connId_;
   std::mutex mutex_;
   PacketAssembler assembler_;
-  std::function<void()> onRoom_;  // set while the source is held back
+  // The source's, set at its first hold-back and never again, so that it can be called without the lock.
+  std::function<void()> onRoom_;
+  bool heldBack_ = false;
   Clock::time_point lastReceive_;
   State state_ = State::kOpen;
   std::atomic<int> waiters_ = 0;

@@ -1,5 +1,6 @@
 #include "transport/port_sockets.h"
 
+#include <asio/bind_allocator.hpp>
 #include <asio/ip/multicast.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
@@ -12,6 +13,7 @@
 #include "runtime/trace.h"
 #include "transport/asio_endpoint.h"
 #include "transport/completion_port.h"
+#include "transport/wait_memory.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -57,7 +59,8 @@ class SocketConnection : public Connection {
 
  private:
   void StartWaitReadable() final {
-    socket_.async_wait(Socket::wait_read, Weakly(&SocketConnection::OnWaited));
+    socket_.async_wait(Socket::wait_read, asio::bind_allocator(WaitAllocator<void>(waitMemory_),
+                                                               Weakly(&SocketConnection::OnWaited)));
   }
 
   // An error shows in the read that follows.
@@ -65,6 +68,8 @@ class SocketConnection : public Connection {
     const WorkerRelief::Occupation occupied(Port()->Relief());
     OnReadable();
   }
+
+  const std::shared_ptr<WaitMemory> waitMemory_ = std::make_shared<WaitMemory>();
 
   void ShutDownSocket() final {
     std::error_code ignored;
