@@ -79,11 +79,13 @@ void ReadyQueue::Hold(std::shared_ptr<Item> item) {
   held_.back()->held_ = true;
 }
 
+// The vector keeps its room, as there are held items again and again while streams flow.
 void ReadyQueue::ReleaseHeld() {
-  for (auto& item : std::exchange(held_, {})) {
+  for (auto& item : held_) {
     item->held_ = false;
     Enqueue(std::move(item));
   }
+  held_.clear();
 }
 
 std::shared_ptr<ReadyQueue::Item> ReadyQueue::TakeFirst() {
