@@ -82,10 +82,15 @@ TEST_F(DownloadTest, SeventyFilesArriveOnceEachInALongFolder) {
 
   EXPECT_TRUE(FilesIn(deep) == expected);
   EXPECT_STREQ(span.fileName, "01_20160303_080000.h264");
-  Texts actions{"DownloadStart"};
-  for (int i = 1; i < 70; ++i) actions.insert(actions.end(), {"DownloadStop", "DownloadStart"});
-  EXPECT_EQ(Actions(), actions);
-  EXPECT_EQ(ParameterOf(Control("DownloadStop")), ParameterOf(Control("DownloadStart", 2)));
+  EXPECT_EQ(Actions(), Texts(70, "DownloadStart"));
+  EXPECT_EQ(
+      Control("DownloadStart", 2).body,
+      R"({ "Name" : "OPPlayBack", "OPPlayBack" : { "Action" : "DownloadStart", )"
+      R"("EndTime" : "2016-03-03 08:02:00", "Parameter" : { "FileName" : "/idea0/2016-03-03/001/1.h264", )"
+      R"("IntelligentPlayBackEvent" : "", "IntelligentPlayBackSpeed" : 0, "PlayMode" : "ByName", )"
+      R"("StreamType" : 0, "TransMode" : "TCP", "Value" : 0 }, "StartTime" : "2016-03-03 08:01:00" }, )"
+      R"("SessionID" : "0x2a" })"
+      "\n");
   EXPECT_EQ(recorder.Received(sim::kPlaybackClaim).size(), 1U);
   EXPECT_EQ(recorder.WaitFor(sim::kFileSearch, 2).Record()["BeginTime"], "2016-03-03 09:03:00");
 }
@@ -155,8 +160,8 @@ TEST_F(DownloadTest, SpanGoesOnAcrossChannelsAndAConnectionLostBetweenFiles) {
 
   ASSERT_EQ(app.Outcome(), VELTRA_POSITION_END);
   EXPECT_EQ(app.Bytes(), "one two three");
-  EXPECT_EQ(Actions(), (Texts{"DownloadStart", "DownloadPause", "DownloadContinue", "DownloadStop",
-                              "DownloadStart", "DownloadStop", "DownloadStart"}));
+  EXPECT_EQ(Actions(),
+            (Texts{"DownloadStart", "DownloadPause", "DownloadContinue", "DownloadStart", "DownloadStart"}));
 }
 
 TEST_F(DownloadTest, RefusedFramesAreOfferedAgainAndTheLastOneIsNotForgotten) {
