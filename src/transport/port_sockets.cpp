@@ -182,16 +182,18 @@ class UdpConnection final : public SocketConnection<udp::socket> {
     throw std::system_error(error);
   }
 
-  bool Hears(const asio::ip::address& source) const {
-    const asio::ip::address peer = remote_.address();
-    return source == peer || peer.is_unspecified() || peer.is_multicast();
-  }
+  bool HasPeer() const { return !remote_.address().is_unspecified() && !remote_.address().is_multicast(); }
 
+  // Only the peer may end the connection, so it is known by its port as well.
+  bool Hears(const udp::endpoint& source) const { return !HasPeer() || source == remote_; }
+
+  // The peer's empty datagram is its goodbye, as a TCP peer's close is.
   Transfer TryRead(MutableByteView room) override {
     udp::endpoint source;
     std::error_code error;
     const size_t count = socket_.receive_from(asio::buffer(room.data(), room.size()), source, 0, error);
-    return {.count = !error && Hears(source.address()) ? count : 0};
+    if (error || !Hears(source)) return {};
+    return {.count = count, .failed = count == 0 && HasPeer()};
   }
 
   // A datagram that cannot be sent is dropped, as the network might have done.

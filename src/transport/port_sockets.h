@@ -13,7 +13,8 @@ namespace TQ_QUARVEL {
 // Bound, and connecting once it is started.
 std::shared_ptr<Connection> CreateTcpConnection(const Endpoint& local, const Endpoint& remote);
 
-// Hears only the remote address, if one is given. No failure ends it.
+// Hears only the remote address and port, if they are given; then an empty datagram from there ends it. No
+// failure does.
 std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const Endpoint& remote);
 
 // Called on a worker thread with a connection that is not started yet.
