@@ -13,8 +13,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr size_t kMaxProbedServers = 31;
-constexpr QueryTiming kMappingTiming{.resendEvery = 10ms, .wait = 1500ms, .maxSends = 2};
-constexpr QueryTiming kFilterTiming{.resendEvery = 10ms, .wait = 1500ms, .maxSends = 3};
+// The servers see every probe, however soon the first one is answered.
+constexpr QueryTiming kMappingTiming{
+    .resendEvery = 10ms, .wait = 1500ms, .maxSends = 2, .allSendsFirst = true};
+constexpr QueryTiming kFilterTiming{
+    .resendEvery = 10ms, .wait = 1500ms, .maxSends = 3, .allSendsFirst = true};
 
 // Whether two servers see this socket at the same public address; nothing when two do not answer.
 std::optional<bool> MappingIsStable(ServerQuery& query, const std::vector<std::string>& testServers) {
