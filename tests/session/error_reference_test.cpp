@@ -47,7 +47,8 @@ std::string TableRows() {
 TEST(ErrorReference, ShowsEveryCodeAndRefusal) {
   const std::string written = sim::LoadFile(QUARVEL_ERROR_REFERENCE);
   const std::string page = written.substr(0, written.find(kTableHead)).append(kTableHead) + TableRows();
-  const std::string difference = sim::ReferencePageDifference(QUARVEL_ERROR_REFERENCE, page, "ErrorReference");
+  const std::string difference =
+      sim::ReferencePageDifference(QUARVEL_ERROR_REFERENCE, page, "ErrorReference");
   EXPECT_TRUE(difference.empty()) << difference;
 }
 

@@ -44,11 +44,11 @@ std::vector<std::string> Difference(const std::vector<std::string_view>& page,
     if (i < rows && j < columns && page[i] == generated[j]) {
       ++i;
       ++j;
-    } else if (j < columns && (i == rows || at(i, j + 1) >= at(i + 1, j))) {
-      show('+', i, generated[j++]);
-    } else {
+    } else if (i < rows && (j == columns || at(i + 1, j) >= at(i, j + 1))) {
       show('-', i, page[i]);
       ++i;
+    } else {
+      show('+', i, generated[j++]);
     }
   }
   return shown;
@@ -68,7 +68,8 @@ std::string ReferencePageDifference(const std::filesystem::path& page, std::stri
   for (size_t i = 0; i < std::min(lines.size(), kShownLines); ++i) report += "  " + lines[i] + "\n";
   if (lines.size() > kShownLines) report += "  and " + std::to_string(lines.size() - kShownLines) + " more\n";
   if (lines.empty()) report += "  (only in its line ends)\n";
-  return report + "Renew it: QUARVEL_UPDATE_DOCS=1 ctest --preset release -R " + std::string(testPattern) + "\n";
+  return report + "Renew it: QUARVEL_UPDATE_DOCS=1 ctest --preset release -R " + std::string(testPattern) +
+         "\n";
 }
 
 }  // namespace sim

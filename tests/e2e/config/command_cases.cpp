@@ -298,7 +298,7 @@ void CommandCaseTest::CheckHostileRecords(CaseList cases) {
 }
 
 // A command without a row goes out as message 0, whatever its size.
-TEST_F(CommandCaseTest, EveryRowHasACaseAndEveryOtherCommandNoRow) {
+TEST_F(CommandCaseTest, EveryCommandHasACase) {
   // These have tests of their own: several requests, a channel for a name, or a call of their own.
   std::set<int32_t> covered = {1, 18, 93, 169, 189, 190, 230};
   for (const CaseList cases : Families()) {
@@ -315,21 +315,20 @@ TEST_F(CommandCaseTest, EveryRowHasACaseAndEveryOtherCommandNoRow) {
     EXPECT_TRUE(rows.contains(command)) << "command " << command << " has a case but no row";
   }
 
-  const std::string renew =
-      ": docs/commands.md lacks its row. Renew it: QUARVEL_UPDATE_DOCS=1 ctest --preset release -R "
-      "CommandReference";
   recorder.Ignore(0);
   for (int32_t command = 0; command <= rows.rbegin()->first + 1; ++command) {
     if (rows.contains(command)) continue;
-    SCOPED_TRACE(command);
+    const std::string lacking =
+        "docs/commands.md lacks a row of command " + std::to_string(command) +
+        ". Renew it: QUARVEL_UPDATE_DOCS=1 ctest --preset release -R CommandReference";
     char byte = 0;
     const int32_t result = Get(command, byte, kAll, 0);
     if (result != 1) {
-      ADD_FAILURE() << "command " << command << " refuses one byte with " << result << renew;
+      ADD_FAILURE() << "one byte is refused with " << result << ": " << lacking;
       continue;
     }
     const sim::Request request = NextRequest();
-    EXPECT_EQ(request.messageId, 0) << renew;
+    EXPECT_EQ(request.messageId, 0) << lacking;
     EXPECT_EQ(request.body, "{ \"Name\" : \"\", \"SessionID\" : \"0x0000002A\" }\n");
   }
 }
