@@ -87,7 +87,7 @@ TEST_F(PlayBackTest, FramesBeginAtAKeyFrameAndReportTheirSeconds) {
 
 TEST_F(PlayBackTest, SpanPlaysFileAfterFileAtItsSpeed) {
   const Recording first = Add("one ");
-  Add("two ");
+  const Recording second = Add("two ");
   Add("three");
   StreamByHand();
   const int32_t handle = VELTRA_PlayBackByTime(loginId, &span, Receiver::OnPosition, Receiver::OnData, user);
@@ -102,14 +102,7 @@ TEST_F(PlayBackTest, SpanPlaysFileAfterFileAtItsSpeed) {
   EXPECT_EQ(ParameterOf(Control("Slow", 2))["Value"], 2);
   EXPECT_EQ(ParameterOf(Control("Start"))["PlayMode"], "ByTime");
   EXPECT_EQ(Control("Start").Record()["StartTime"], "2016-03-03 00:00:00");
-  EXPECT_EQ(
-      Control("Start", 2).body,
-      R"({ "Name" : "OPPlayBack", "OPPlayBack" : { "Action" : "Start", )"
-      R"("EndTime" : "2016-03-03 08:02:00", "Parameter" : { "FileName" : "/idea0/2016-03-03/001/1.h264", )"
-      R"("IntelligentPlayBackEvent" : "", "IntelligentPlayBackSpeed" : 0, "PlayMode" : "ByName", )"
-      R"("StreamType" : 0, "TransMode" : "TCP", "Value" : 0 }, "StartTime" : "2016-03-03 08:01:00" }, )"
-      R"("SessionID" : "0x2a" })"
-      "\n");
+  EXPECT_EQ(Control("Start", 2).body, StartText("Start", second));
 }
 
 TEST_F(PlayBackTest, SeeksFollowTheCalendar) {
