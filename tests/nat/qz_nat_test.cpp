@@ -117,6 +117,11 @@ TEST_F(QzNat, NatTestTellsTheFourKindsApartWithEveryProbe) {
     if (nat != sim::Nat::kSymmetric) expected.insert(expected.end(), 3, cone);
     if (nat >= sim::Nat::kAddressRestricted) expected.insert(expected.end(), 3, port);
 
+    // The cloud may still be reading the last of them.
+    const auto [last, sent] = nat == sim::Nat::kSymmetric  ? std::pair{sim::kWanIpRequest, size_t{4}}
+                              : nat == sim::Nat::kFullCone ? std::pair{sim::kConeTestRequest, size_t{3}}
+                                                           : std::pair{sim::kPortTestRequest, size_t{3}};
+    cloud.WaitFor(last, sent);
     std::vector<Probe> probes;
     for (const sim::CloudRequest& request : cloud.Received()) {
       probes.emplace_back(request.bytes, request.address, request.port);
