@@ -135,6 +135,31 @@ TEST_F(QzNat, NatTestTellsTheFourKindsApartWithEveryProbe) {
   }
 }
 
+// The servers' words are compared, not the addresses that can be made of them.
+TEST_F(QzNat, NatTestComparesThePublicAddressesAsTheServersWriteThem) {
+  const struct {
+    const char* text[2];
+    uint32_t port[2];
+    NatType type;
+  } cases[] = {
+      {{"no address", "no address"}, {70000, 70000}, NatType::kFullCone},
+      {{"no address", "no address"}, {70000, 70001}, NatType::kSymmetric},
+      {{"no address", "nor this"}, {70000, 70000}, NatType::kSymmetric},
+  };
+  for (const auto& test : cases) {
+    sim::Cloud cloud;
+    const UdpAddress server = UdpAddress::From(cloud.Address(), 0);
+    const std::string second = UdpAddress{server.ip + 1}.IpText();
+    cloud.On(sim::kWanIpRequest, [&](const sim::CloudRequest& request) {
+      const size_t which = request.address == second ? 1 : 0;
+      request.reply(Wire::Of(sim::kWanIpAnswer).PutText(4, test.text[which]).Put(20, test.port[which]));
+    });
+    EXPECT_EQ(static_cast<int>(NatTypeTest(server.ip, {cloud.Address(), second}, {})),
+              static_cast<int>(test.type))
+        << test.text[1] << " " << test.port[1];
+  }
+}
+
 TEST_F(QzNat, MoreThan64ConnectionsAreAllRead) {
   Start();
   std::vector<int32_t> ids;
