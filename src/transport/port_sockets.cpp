@@ -215,6 +215,7 @@ class TcpAcceptor final : public CPerHandleData {
   TcpAcceptor(const std::shared_ptr<CompletionPort>& port, const tcp::endpoint& local, AcceptHandler onAccept)
       : CPerHandleData(port),
         acceptor_(port->Context(), local, ListenerNeedsAddressReuse()),
+        retry_(acceptor_.get_executor()),
         boundPort_(acceptor_.local_endpoint().port()),
         onAccept_(std::move(onAccept)) {}
 
@@ -229,6 +230,7 @@ class TcpAcceptor final : public CPerHandleData {
     std::lock_guard lock(mutex_);
     std::error_code ignored;
     acceptor_.close(ignored);
+    retry_.cancel();
   }
 
  private:
@@ -247,13 +249,15 @@ class TcpAcceptor final : public CPerHandleData {
   void RetryLater() {
     std::lock_guard lock(mutex_);
     if (!acceptor_.is_open()) return;
-    retry_.emplace(acceptor_.get_executor(), kAcceptRetryInterval);
-    retry_->async_wait([accept = Weakly(&TcpAcceptor::StartAccept)](std::error_code) { accept(); });
+    retry_.expires_after(kAcceptRetryInterval);
+    retry_.async_wait([accept = Weakly(&TcpAcceptor::StartAccept)](std::error_code) { accept(); });
   }
 
   std::mutex mutex_;
   tcp::acceptor acceptor_;
-  std::optional<asio::steady_timer> retry_;  // made only when needed: a timer costs Windows a thread
+  // Made with the acceptor, while descriptors are still free: what is built for the first time when they have
+  // run out may find no descriptor for its own needs (the sanitizers' type check wants one, for a start).
+  asio::steady_timer retry_;
   const uint16_t boundPort_;
   const AcceptHandler onAccept_;
 };
