@@ -109,8 +109,7 @@ void Connection::OnReadable() {
   }
   StartWaitReadable();
   if (read.count == 0) return;
-  listener_->OnData(read.count);
-  lastReceive_ = Clock::now();
+  if (listener_->OnData(read.count)) lastReceive_ = Clock::now();
   lock.unlock();
   listener_->OnProcess();
 }
