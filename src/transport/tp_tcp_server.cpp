@@ -1,6 +1,7 @@
 #include "transport/tp_tcp_server.h"
 
 #include <utility>
+#include <vector>
 
 #include "transport/port_sockets.h"
 
@@ -48,12 +49,16 @@ void TPTCPServer::CloseClient(uint32_t connId) {
   if (client) client.mapped()->Close();
 }
 
+// All at once: a crowd of strangers that never speak must not hold the descriptors for long.
 void TPTCPServer::CheckTimeout() {
   const auto now = Clock::now();
-  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<Connection>> silent;
+  std::unique_lock lock(mutex_);
   for (const auto& [connId, connection] : clients_) {
-    if (connection->Silence(now) > timeout_.load()) return connection->Lose();
+    if (connection->Silence(now) > timeout_.load()) silent.push_back(connection);
   }
+  lock.unlock();
+  for (const auto& connection : silent) connection->Lose();
 }
 
 void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
@@ -62,6 +67,7 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
   auto listener = onAccept(connId, peer);
   if (!listener) return;
   connection->SetListener(std::move(listener));
+  connection->CountSilenceFromOpen();
 
   std::unique_lock lock(mutex_);
   if (!acceptor_) {

@@ -36,9 +36,9 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   // Forgets a connection. A lost one stays filed until this is called.
   void CloseClient(uint32_t connId);
 
-  // The longest silence of any connection that has spoken before.
+  // The longest silence of any connection, counted from its accept or from the last whole frame it sent.
   void SetTimeout(Milliseconds timeout) { timeout_ = timeout; }
-  // Loses the oldest connection that has been silent for longer, one per call.
+  // Loses every connection that has been silent for longer.
   void CheckTimeout();
 
  private:
