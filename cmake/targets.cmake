@@ -62,5 +62,6 @@ function(quarvel_tests folder)
                        NO_PRETTY_VALUES)
   # Once more in one process, as a developer runs it: a test must leave no callback, thread or setting behind.
   add_test(NAME ${folder}.whole COMMAND ${name})
-  set_tests_properties(${folder}.whole PROPERTIES LABELS whole TIMEOUT 1800)
+  # The longest tests: started first, they run beside the others instead of after them.
+  set_tests_properties(${folder}.whole PROPERTIES LABELS whole TIMEOUT 1800 COST 1000)
 endfunction()

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "transport/port_sockets.h"
-
 namespace TQ_QUARVEL {
 
 int32_t TPTCPServer::Listen(const Endpoint& local, OnAccept onAccept) {
@@ -47,6 +45,7 @@ void TPTCPServer::CloseClient(uint32_t connId) {
   const auto client = clients_.extract(connId);
   lock.unlock();
   if (client) client.mapped()->Close();
+  ResumeAccepting();
 }
 
 // All at once: a crowd of strangers that never speak must not hold the descriptors for long.
@@ -59,6 +58,7 @@ void TPTCPServer::CheckTimeout() {
   }
   lock.unlock();
   for (const auto& connection : silent) connection->Lose();
+  ResumeAccepting();
 }
 
 void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
@@ -77,6 +77,13 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
   // Filed first: the callback of an early packet will want to answer it.
   clients_.emplace(connId, connection);
   connection->Start();
+}
+
+void TPTCPServer::ResumeAccepting() const {
+  std::unique_lock lock(mutex_);
+  const std::shared_ptr<Acceptor> acceptor = acceptor_;
+  lock.unlock();
+  if (acceptor) acceptor->Resume();
 }
 
 std::shared_ptr<Connection> TPTCPServer::Find(uint32_t connId) const {

@@ -79,6 +79,7 @@ void ServeWithoutDescriptors() {
     return PacketVerdict::kTaken;
   });
   ASSERT_EQ(server->Listen({"127.0.0.1", sim::FreePort()}), 1);
+  server->HeartbeatTick();  // as the library's heartbeat does from its start
 
   int early = -1;
   {
@@ -86,11 +87,18 @@ void ServeWithoutDescriptors() {
     hog.Free(1);
     early = Dial(server->LocalPort());
     Say(early, "early");
-    // Whether the server has failed to accept cannot be seen from here; a few of its retries have passed.
+    // Whether the server has failed to accept cannot be seen from here, but it has had the time to. Woken, it
+    // fails again.
     std::this_thread::sleep_for(500ms);
+    server->HeartbeatTick();
     EXPECT_EQ(heard.Count(), 0U);
   }
-  EXPECT_EQ(heard.WaitForCount(1)[0], "early");
+  // The next heartbeat wakes it, as would a connection that closes.
+  ASSERT_TRUE(sim::Eventually([&] {
+    server->HeartbeatTick();
+    return heard.Count() == 1;
+  }));
+  EXPECT_EQ(heard.Items()[0], "early");
   const int late = Dial(server->LocalPort());
   Say(late, "late");
   EXPECT_EQ(heard.WaitForCount(2)[1], "late");
