@@ -39,9 +39,10 @@ MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
   return room;
 }
 
-void PacketInbox::OnData(size_t count) {
+bool PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
+  return assembler_.Peek().has_value();
 }
 
 bool PacketInbox::IsBehind() {

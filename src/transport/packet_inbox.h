@@ -43,7 +43,7 @@ class PacketInbox final : public ITPListener,
   void Resume();
 
   MutableByteView ReserveRoom(const std::function<void()>& onRoom) override;
-  void OnData(size_t count) override;
+  bool OnData(size_t count) override;
   bool IsBehind() override;
   void OnProcess() override;
   void OnDisconnect() override;

@@ -128,7 +128,7 @@ TEST_F(DownloadTest, SpanGoesOnAcrossChannelsAndAConnectionLostBetweenFiles) {
     if (isFirst) request.Reply();
     return isFirst;
   });
-  static sim::Collector<bool> losses;  // the library keeps this callback for good
+  static sim::Collector<bool> losses;  // the callback stays until the cleanup, after the test
   const size_t earlierLosses = losses.Count();
   VELTRA_SetSubDisconnectCallBack([](auto...) { losses.Add(true); }, 0);
   span.channel = 255;
