@@ -60,4 +60,8 @@ function(quarvel_tests folder)
   target_link_libraries(${name} PRIVATE ${ARGN} quarvel_support GTest::gtest_main)
   gtest_discover_tests(${name} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES)
+  # Once more in one process, as a developer runs it: a test must leave no callback, thread or setting behind.
+  add_test(NAME ${folder}.whole COMMAND ${name})
+  # The longest tests: started first, they run beside the others instead of after them.
+  set_tests_properties(${folder}.whole PROPERTIES LABELS whole TIMEOUT 1800 COST 1000)
 endfunction()

@@ -3,6 +3,7 @@
  *
  *   tour FOLDER ADDRESS PORT USER PASSWORD
  */
+#include <inttypes.h>
 #include <quarvel/quarvel.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -43,6 +44,14 @@ static const char* Meaning(int32_t error) {
   }
 }
 
+/* What the tour saves, in the folder that it is given. */
+static const char* const kSavedFiles[] = {"live.h264", "picture.jpg", "recording.h264"};
+enum { kLiveVideo, kPicture, kRecording };
+
+static void PathOf(char path[kPathSize], const char* folder, int file) {
+  snprintf(path, kPathSize, "%s/%s", folder, kSavedFiles[file]);
+}
+
 static int Failed(const char* what, int32_t error) {
   fprintf(stderr, "%s failed with %d: %s\n", what, (int)error, Meaning(error));
   return 0;
@@ -61,20 +70,25 @@ static int ShowNetwork(int32_t login) {
   return 1;
 }
 
-static void SaveBytes(int32_t handle, int32_t type, const uint8_t* data, int32_t length, VELTRA_USER file) {
+typedef struct {
+  FILE* file;
+  int64_t bytes;
+} Saved;
+
+static void SaveBytes(int32_t handle, int32_t type, const uint8_t* data, int32_t length, VELTRA_USER user) {
+  Saved* saved = (Saved*)user;
   (void)handle;
   (void)type;
-  fwrite(data, 1, (size_t)length, (FILE*)file);
+  saved->bytes += (int64_t)fwrite(data, 1, (size_t)length, saved->file);
 }
 
-static int SavePicture(int32_t view, const char* folder) {
-  char path[kPathSize];
-  snprintf(path, sizeof path, "%s/picture.jpg", folder);
+/* Polls for a picture, which the player has once it has decoded one; gives how long that took. */
+static int TakePicture(int32_t view, const char* path, int* waitedMs) {
   for (int polls = 0; !VELTRA_LocalCatchPic(view, path); ++polls) {
-    if (polls == kPolls) return Failed("Taking a picture", VELTRA_ERROR_PLAYER);
+    if (polls == kPolls) return 0;
     Pause(kPollMs);
+    *waitedMs += kPollMs;
   }
-  printf("Picture: %s\n", path);
   return 1;
 }
 
@@ -82,28 +96,39 @@ static int Watch(int32_t login, const char* folder) {
   /* The hidden window has the player decode, which a picture needs; the bytes come without one too. */
   const VELTRA_RealPlayInfo channel = {.channel = 0, .window = VELTRA_HIDDEN_WINDOW};
   char path[kPathSize];
-  snprintf(path, sizeof path, "%s/live.h264", folder);
-  FILE* file = fopen(path, "wb");
-  if (!file) return Failed("Saving live video", VELTRA_ERROR_WRITE_FILE);
+  char picture[kPathSize];
+  PathOf(path, folder, kLiveVideo);
+  PathOf(picture, folder, kPicture);
+  Saved saved = {fopen(path, "wb"), 0};
+  if (!saved.file) return Failed("Saving live video", VELTRA_ERROR_WRITE_FILE);
   const int32_t view = VELTRA_RealPlay(login, &channel);
   if (!view) {
-    fclose(file);
+    fclose(saved.file);
+    remove(path);
     return Failed("Live view", VELTRA_GetLastError());
   }
 
-  VELTRA_SetRealDataCallBack(view, SaveBytes, (VELTRA_USER)file);
+  VELTRA_SetRealDataCallBack(view, SaveBytes, (VELTRA_USER)&saved);
   Pause(kWatchMs);
-  const int pictured = SavePicture(view, folder);
-  VELTRA_StopRealPlay(view, 0); /* No callback comes after this, so the file is ours again. */
-  const int complete = !ferror(file);
-  if (fclose(file) != 0 || !complete) return Failed("Saving live video", VELTRA_ERROR_WRITE_FILE);
-  printf("Live video: %s\n", path);
-  return pictured;
+  int watchedMs = kWatchMs;
+  const int pictured = TakePicture(view, picture, &watchedMs);
+  VELTRA_StopRealPlay(view, 0); /* No callback comes after this, so the file and the count are ours again. */
+  const int complete = !ferror(saved.file);
+  if (fclose(saved.file) != 0 || !complete) return Failed("Saving live video", VELTRA_ERROR_WRITE_FILE);
+  if (saved.bytes == 0) {
+    remove(path);
+    printf("Live video: nothing arrived within %d s\n", watchedMs / 1000);
+    return 0;
+  }
+  printf("Live video: %" PRId64 " bytes, %s\n", saved.bytes, path);
+  if (!pictured) return Failed("Taking a picture", VELTRA_ERROR_PLAYER);
+  printf("Picture: %s\n", picture);
+  return 1;
 }
 
 static int Download(int32_t login, const VELTRA_RecordFileInfo* recording, const char* folder) {
   char path[kPathSize];
-  snprintf(path, sizeof path, "%s/recording.h264", folder);
+  PathOf(path, folder, kRecording);
   const int32_t download = VELTRA_GetFileByName(login, recording, path, NULL, 0, NULL);
   if (!download) return Failed("The download", VELTRA_GetLastError());
 
@@ -142,11 +167,21 @@ static int FetchRecording(int32_t login, const char* folder) {
   return count == 0 || Download(login, &files[0], folder);
 }
 
+/* What an earlier tour saved must not pass for what this one saves. */
+static void RemoveEarlierFiles(const char* folder) {
+  for (int file = 0; file < (int)(sizeof kSavedFiles / sizeof kSavedFiles[0]); ++file) {
+    char path[kPathSize];
+    PathOf(path, folder, file);
+    remove(path);
+  }
+}
+
 static int Tour(const char* folder, const char* address, uint16_t port, const char* user,
                 const char* password) {
   VELTRA_DeviceInfo info;
   int32_t error = 0;
   memset(&info, 0, sizeof info);
+  RemoveEarlierFiles(folder);
   const int32_t login = VELTRA_Login(address, port, user, password, &info, &error, VELTRA_SOCKET_TCP);
   if (!login) return Failed("The login", error ? error : VELTRA_GetLastError());
   printf("Logged in to %s: serial number %s, software %s, %d video input(s)\n", address, info.serialNumber,

@@ -26,6 +26,15 @@ constexpr size_t kConnections = 4;
 // A server that is later than this only makes the input reach less.
 constexpr Milliseconds kPatience{20};
 
+// Stands for a listening socket, which accepts whatever Devices connects.
+class MemoryAcceptor final : public Acceptor {
+ public:
+  MemoryAcceptor() : Acceptor(CompletionPort::Current()) {}
+
+  void Resume() override {}
+  void Close() override {}
+};
+
 class MemoryConnection final : public Connection {
  public:
   MemoryConnection() : Connection(CompletionPort::Current()) {}
@@ -124,10 +133,10 @@ class Devices {
 }  // namespace
 
 // Linked in the place of the transport's own.
-std::shared_ptr<CPerHandleData> TQ_QUARVEL::CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
-                                                              uint16_t& boundPort) {
+std::shared_ptr<Acceptor> TQ_QUARVEL::CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+                                                        uint16_t& boundPort) {
   (*acceptors)[boundPort = local.port] = std::move(onAccept);
-  return std::make_shared<MemoryConnection>();
+  return std::make_shared<MemoryAcceptor>();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

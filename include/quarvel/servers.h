@@ -2,7 +2,10 @@
  *
  * Both listen on every local address and are UNAUTHENTICATED: whoever reaches the port can send alarms or
  * register under any free device id. Open them on a trusted network only. None of these functions sets a last
- * error, and VELTRA_Cleanup stops both servers. */
+ * error, and VELTRA_Cleanup stops both servers.
+ *
+ * Each server refuses a newcomer while 256 of its connections have not sent a whole packet yet, and, once
+ * VELTRA_Init has been called, closes every connection that has sent none for 60 s. */
 #ifndef QUARVEL_SERVERS_H
 #define QUARVEL_SERVERS_H
 

@@ -99,12 +99,13 @@ typedef void (*VELTRA_MessageCallback)(int32_t loginId, const void* data, uint32
                                        int32_t kind);
 
 /** Starts the library. Calls are counted: only the first does any work and stores its callback, which may
- * be null. Returns 1, or 0 when the library could not start; a failed call is not counted. */
+ * be null, until the last VELTRA_Cleanup. Returns 1, or 0 when the library could not start; a failed call
+ * is not counted. */
 VELTRA_API int32_t VELTRA_Init(VELTRA_DisconnectCallback onDisconnect, VELTRA_USER user);
 
-/** Undoes one VELTRA_Init. The last call logs every session out, ends the library's threads and clears the
- * calling thread's last error. Safe inside any callback, but only from outside one has every thread ended
- * when it returns. Returns true.
+/** Undoes one VELTRA_Init. The last call logs every session out, ends the library's threads, forgets every
+ * callback that the application gave and clears the calling thread's last error. Safe inside any callback,
+ * but only from outside one has every thread ended when it returns. Returns true.
  *
  * A process may exit without it. Unloading does not replace it: once the library has started a thread it
  * stays in memory until the process ends, and what was left running goes on calling its callbacks. */
@@ -121,13 +122,14 @@ VELTRA_API VELTRA_BOOL VELTRA_SetConnectTime(int32_t waitMs, int32_t tries);
  * VELTRA_Init clears the setting. Returns true. */
 VELTRA_API VELTRA_BOOL VELTRA_SetLocalBindAddress(const char* address);
 
-/** Sets the callback for lost stream connections. Returns false for a null callback. */
+/** Sets the callback for lost stream connections, until the last VELTRA_Cleanup. Returns false for a null
+ * callback. */
 VELTRA_API VELTRA_BOOL VELTRA_SetSubDisconnectCallBack(VELTRA_SubDisconnectCallback callback,
                                                        VELTRA_USER user);
 
-/** Sets the callback for the alarms of subscribed sessions; the dispatcher thread calls it. The data is a
- * VELTRA_AlarmInfo, which a relayed session pads with zeros to 232 bytes. The login id is 0 when the session
- * has been logged out meanwhile. Returns false for a null callback. */
+/** Sets the callback for the alarms of subscribed sessions, until the last VELTRA_Cleanup; the dispatcher
+ * thread calls it. The data is a VELTRA_AlarmInfo, which a relayed session pads with zeros to 232 bytes. The
+ * login id is 0 when the session has been logged out meanwhile. Returns false for a null callback. */
 VELTRA_API VELTRA_BOOL VELTRA_SetDVRMessCallBack(VELTRA_MessageCallback callback, VELTRA_USER user);
 
 /** Logs in to the device at `address` (IPv4, IPv6 or a host name) over a VELTRA_SocketType. `userName` has

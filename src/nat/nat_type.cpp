@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "nat/kp_print.h"
 #include "nat/messages.h"
@@ -13,8 +15,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr size_t kMaxProbedServers = 31;
-constexpr QueryTiming kMappingTiming{.resendEvery = 10ms, .wait = 1500ms, .maxSends = 2};
-constexpr QueryTiming kFilterTiming{.resendEvery = 10ms, .wait = 1500ms, .maxSends = 3};
+// The servers see every probe, however soon the first one is answered.
+constexpr QueryTiming kMappingTiming{
+    .resendEvery = 10ms, .wait = 1500ms, .maxSends = 2, .allSendsFirst = true};
+constexpr QueryTiming kFilterTiming{
+    .resendEvery = 10ms, .wait = 1500ms, .maxSends = 3, .allSendsFirst = true};
 
 // Whether two servers see this socket at the same public address; nothing when two do not answer.
 std::optional<bool> MappingIsStable(ServerQuery& query, const std::vector<std::string>& testServers) {
@@ -22,7 +27,8 @@ std::optional<bool> MappingIsStable(ServerQuery& query, const std::vector<std::s
   servers.reserve(testServers.size());
   for (const std::string& server : testServers) servers.push_back(UdpAddress::From(server, kNatServerPort));
 
-  std::map<uint32_t, UdpAddress> seenAt;
+  // As the servers write it: two answers that no address can be made of still differ.
+  std::map<uint32_t, std::pair<std::string, uint32_t>> seenAt;
   const auto ask = [&] {
     for (UdpAddress server : servers) query.SendTo(Encode(MessageWord::WANIP_REQ), server);
   };
@@ -32,7 +38,7 @@ std::optional<bool> MappingIsStable(ServerQuery& query, const std::vector<std::s
     if (!answer || std::ranges::find(servers, datagram.from) == servers.end()) {
       kp_print_error(kNatTag, "收到异常的信息来自%s:%d的消息[%#x]\n\n", sender.c_str(), datagram.from.port,
                      static_cast<uint32_t>(WordOf(datagram.bytes)));
-    } else if (seenAt.emplace(datagram.from.ip, UdpAddress::From(answer->ip, answer->port)).second) {
+    } else if (seenAt.emplace(datagram.from.ip, std::pair{answer->ip, answer->port}).second) {
       kp_print_info(kNatTag, "获取外网信息wanIP=%s,wanPort=%u 来自%s:%d的消息\n\n", answer->ip.c_str(),
                     answer->port, sender.c_str(), datagram.from.port);
     }
@@ -101,7 +107,11 @@ const char* NameOf(NatType type) {
 
 NatType NatTypeTest(uint32_t natServerIp, std::vector<std::string> testServers, std::stop_token stop) {
   ServerQuery query(std::move(stop));
-  if (!query.IsReady() || testServers.size() < 2) return NatType::kUnknown;
+  if (!query.IsReady()) {
+    kp_print_error(kNatTag, "create udpSender failed,exit ...\n");
+    return NatType::kUnknown;
+  }
+  if (testServers.size() < 2) return NatType::kUnknown;
   testServers.resize(std::min(testServers.size(), kMaxProbedServers));
 
   const std::optional<bool> stable = MappingIsStable(query, testServers);

@@ -32,17 +32,20 @@ void ServerQuery::SendTo(ByteView request, UdpAddress server) { socket_->SendTo(
 bool ServerQuery::Run(QueryTiming timing, const std::function<void()>& send, const AnswerHandler& onAnswer) {
   if (!IsReady()) return false;
   const std::stop_callback wakeOnStop(stop_, [this] { loop_.Wake(); });
-  const auto deadline = Clock::now() + timing.wait;
+  auto deadline = Clock::now() + timing.wait;
   auto nextSend = Clock::now();
   uint32_t sends = 0;
 
   for (auto now = nextSend; now < deadline && !stop_.stop_requested(); now = Clock::now()) {
     if (now >= nextSend) {
       send();
-      nextSend = ++sends < timing.maxSends ? now + timing.resendEvery : deadline;
+      const bool more = ++sends < timing.maxSends;
+      if (!more && timing.allSendsFirst) deadline = now + timing.wait;
+      nextSend = more ? now + timing.resendEvery : deadline;
     }
     loop_.RunOnce(std::chrono::ceil<Milliseconds>(std::min(nextSend, deadline) - now));
-    if (inbox_->ShowTo(onAnswer)) return true;
+    const bool listening = !timing.allSendsFirst || sends == timing.maxSends;
+    if (listening && inbox_->ShowTo(onAnswer)) return true;
   }
   return false;
 }

@@ -13,8 +13,10 @@ namespace TQ_QUARVEL {
 
 struct QueryTiming {
   Milliseconds resendEvery{};
-  Milliseconds wait{};  // from the first send
+  Milliseconds wait{};  // from the first send, or from the last one when all go first
   uint32_t maxSends = UINT32_MAX;
+  // Every send goes out before any answer is looked at, so an early answer does not save the others.
+  bool allSendsFirst = false;
 };
 
 class ServerQuery {

@@ -31,6 +31,11 @@ bool Dispatcher::Start(UserCallback<VELTRA_DisconnectCallback> onDisconnect) {
 
 void Dispatcher::Stop() {
   Queue()->Shut();
+  {
+    // The application may be gone with its user words by the next start.
+    const std::lock_guard lock(mutex_);
+    callbacks_ = {};
+  }
   // A callback that cleans up must not wait for the dispatcher, whose own callback may be waiting for it.
   if (CallbackGate::InCallback()) {
     gate_.Drain();

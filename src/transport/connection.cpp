@@ -17,6 +17,11 @@ void Connection::SetListener(std::shared_ptr<ITPListener> listener) {
   onRoom_ = Weakly(&Connection::OnRoom);
 }
 
+void Connection::CountSilenceFromOpen() {
+  std::lock_guard lock(mutex_);
+  silentFromOpen_ = true;
+}
+
 void Connection::Start() {
   std::lock_guard lock(mutex_);
   if (state_ == State::kOpening && StartOpen()) BeginReceiving();
@@ -90,6 +95,7 @@ void Connection::OnOpened(bool success) {
 void Connection::BeginReceiving() {
   state_ = State::kOpen;
   opened_ = true;
+  if (silentFromOpen_) lastReceive_ = Clock::now();
   StartWaitReadable();
   stateChanged_.notify_all();
 }
@@ -109,8 +115,7 @@ void Connection::OnReadable() {
   }
   StartWaitReadable();
   if (read.count == 0) return;
-  listener_->OnData(read.count);
-  lastReceive_ = Clock::now();
+  if (listener_->OnData(read.count)) lastReceive_ = Clock::now();
   lock.unlock();
   listener_->OnProcess();
 }

@@ -27,6 +27,8 @@ class Connection : public CPerHandleData, protected IOCPListener {
 
   // Once, before Start.
   void SetListener(std::shared_ptr<ITPListener> listener);
+  // Before Start: the peer is silent from the moment it is open, not only once it has spoken.
+  void CountSilenceFromOpen();
 
   // Connects, where that is still to do, and then receives.
   void Start();
@@ -40,7 +42,8 @@ class Connection : public CPerHandleData, protected IOCPListener {
   // Writes on this thread what the system takes at once, and queues the rest.
   int32_t Send(ByteView bytes);
 
-  // How long the peer has been silent. Zero if it never spoke, or while we are the ones who are behind.
+  // How long the peer has sent no whole frame. Zero if it never did (unless counted from the open), or while
+  // we are the ones who are behind.
   Clock::duration Silence(Clock::time_point now);
 
   // Ends it as a loss.
@@ -72,6 +75,7 @@ class Connection : public CPerHandleData, protected IOCPListener {
   State state_ = State::kOpening;
   bool opened_ = false;
   bool sendFailed_ = false;
+  bool silentFromOpen_ = false;
   std::shared_ptr<ITPListener> listener_;
   std::function<void()> onRoom_;
   SendQueue sendQueue_;

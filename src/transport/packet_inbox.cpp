@@ -46,10 +46,11 @@ MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
   return room;
 }
 
-void PacketInbox::OnData(size_t count) {
+bool PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
   lastReceive_ = Clock::now();
+  return assembler_.Peek().has_value();
 }
 
 bool PacketInbox::IsBehind() {

@@ -51,7 +51,7 @@ class PacketInbox final : public ITPListener,
   bool IsUrgent() const noexcept override { return waiters_.load(std::memory_order_relaxed) > 0; }
 
   MutableByteView ReserveRoom(const std::function<void()>& onRoom) override;
-  void OnData(size_t count) override;
+  bool OnData(size_t count) override;
   bool IsBehind() override;
   void OnProcess() override;
   void OnDisconnect() override;

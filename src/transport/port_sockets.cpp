@@ -4,7 +4,6 @@
 #include <asio/ip/multicast.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
-#include <asio/steady_timer.hpp>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -26,7 +25,6 @@ constexpr int kUdpReceiveBufferSize = 102'400;
 constexpr int kSendBufferSize = 65'536;
 constexpr int kUdpPortTries = 10'000;
 constexpr char kIpv6SearchGroup[] = "ff12::1";
-constexpr Milliseconds kAcceptRetryInterval{100};
 
 bool WouldBlock(std::error_code error) {
   return error == asio::error::would_block || error == asio::error::try_again ||
@@ -187,16 +185,18 @@ class UdpConnection final : public SocketConnection<udp::socket> {
     throw std::system_error(error);
   }
 
-  bool Hears(const asio::ip::address& source) const {
-    const asio::ip::address peer = remote_.address();
-    return source == peer || peer.is_unspecified() || peer.is_multicast();
-  }
+  bool HasPeer() const { return !remote_.address().is_unspecified() && !remote_.address().is_multicast(); }
 
+  // Only the peer may end the connection, so it is known by its port as well.
+  bool Hears(const udp::endpoint& source) const { return !HasPeer() || source == remote_; }
+
+  // The peer's empty datagram is its goodbye, as a TCP peer's close is.
   Transfer TryRead(MutableByteView room) override {
     udp::endpoint source;
     std::error_code error;
     const size_t count = socket_.receive_from(asio::buffer(room.data(), room.size()), source, 0, error);
-    return {.count = !error && Hears(source.address()) ? count : 0};
+    if (error || !Hears(source)) return {};
+    return {.count = count, .failed = count == 0 && HasPeer()};
   }
 
   // A datagram that cannot be sent is dropped, as the network might have done.
@@ -215,10 +215,10 @@ class UdpConnection final : public SocketConnection<udp::socket> {
   udp::endpoint remote_;
 };
 
-class TcpAcceptor final : public CPerHandleData {
+class TcpAcceptor final : public Acceptor {
  public:
   TcpAcceptor(const std::shared_ptr<CompletionPort>& port, const tcp::endpoint& local, AcceptHandler onAccept)
-      : CPerHandleData(port),
+      : Acceptor(port),
         acceptor_(port->Context(), local, ListenerNeedsAddressReuse()),
         boundPort_(acceptor_.local_endpoint().port()),
         onAccept_(std::move(onAccept)) {}
@@ -227,7 +227,12 @@ class TcpAcceptor final : public CPerHandleData {
 
   void StartAccept() {
     std::lock_guard lock(mutex_);
-    if (acceptor_.is_open()) acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
+    Accept();
+  }
+
+  void Resume() override {
+    std::lock_guard lock(mutex_);
+    if (std::exchange(paused_, false)) Accept();
   }
 
   void Close() override {
@@ -237,8 +242,17 @@ class TcpAcceptor final : public CPerHandleData {
   }
 
  private:
+  // Nothing new is made on the way to the pause: with no descriptor free, whatever is made for the first time
+  // may find none for its own needs (the sanitizers' type check, or a timer's thread on Windows).
   void OnAccepted(std::error_code error, tcp::socket socket) {
-    if (error) return RetryLater();
+    // Those failures cost one connection only, which is gone.
+    const bool peerLeft = error == asio::error::connection_aborted || error == asio::error::connection_reset;
+    if (peerLeft) return StartAccept();
+    if (error) {
+      std::lock_guard lock(mutex_);
+      paused_ = true;
+      return;
+    }
     StartAccept();
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
@@ -248,17 +262,14 @@ class TcpAcceptor final : public CPerHandleData {
     }
   }
 
-  // Out of descriptors, most likely. Trying again at once would spin.
-  void RetryLater() {
-    std::lock_guard lock(mutex_);
-    if (!acceptor_.is_open()) return;
-    retry_.emplace(acceptor_.get_executor(), kAcceptRetryInterval);
-    retry_->async_wait([accept = Weakly(&TcpAcceptor::StartAccept)](std::error_code) { accept(); });
+  // Under the lock.
+  void Accept() {
+    if (acceptor_.is_open()) acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
   }
 
   std::mutex mutex_;
   tcp::acceptor acceptor_;
-  std::optional<asio::steady_timer> retry_;  // made only when needed: a timer costs Windows a thread
+  bool paused_ = false;  // no accept is under way
   const uint16_t boundPort_;
   const AcceptHandler onAccept_;
 };
@@ -280,8 +291,8 @@ std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const End
   return CreateConnection<udp, UdpConnection>(local, remote);
 }
 
-std::shared_ptr<CPerHandleData> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
-                                                  uint16_t& boundPort) {
+std::shared_ptr<Acceptor> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+                                            uint16_t& boundPort) {
   const auto endpoint = ParseEndpoint<tcp>(local);
   if (!endpoint) return nullptr;
   auto acceptor = Create<TcpAcceptor>(CompletionPort::Current(), *endpoint, std::move(onAccept));

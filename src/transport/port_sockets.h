@@ -13,14 +13,25 @@ namespace TQ_QUARVEL {
 // Bound, and connecting once it is started.
 std::shared_ptr<Connection> CreateTcpConnection(const Endpoint& local, const Endpoint& remote);
 
-// Hears only the remote address, if one is given. No failure ends it.
+// Hears only the remote address and port, if they are given; then an empty datagram from there ends it. No
+// failure does.
 std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const Endpoint& remote);
 
 // Called on a worker thread with a connection that is not started yet.
 using AcceptHandler = std::function<void(std::shared_ptr<Connection> connection, const Endpoint& peer)>;
 
-// Accepts until it is closed. `boundPort` receives the local port.
-std::shared_ptr<CPerHandleData> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
-                                                  uint16_t& boundPort);
+// A listening socket. It accepts until it is closed, but a failed accept (the descriptors have run out, most
+// likely) pauses it until Resume, since trying again at once would spin.
+class Acceptor : public CPerHandleData {
+ public:
+  using CPerHandleData::CPerHandleData;
+
+  // Accepts again, if a failure has paused it.
+  virtual void Resume() = 0;
+};
+
+// `boundPort` receives the local port.
+std::shared_ptr<Acceptor> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+                                            uint16_t& boundPort);
 
 }  // namespace TQ_QUARVEL

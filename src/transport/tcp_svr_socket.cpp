@@ -64,7 +64,9 @@ void CTcpSvrSocket::HeartbeatTick() {
 std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endpoint& peer) {
   auto inbox = std::make_shared<PacketInbox>(weak_from_this(), connId);
   std::lock_guard lock(mutex_);
+  if (unheard_ >= kMostUnheard) return nullptr;
   clients_.emplace(connId, Client{.peerAddress = peer.address, .inbox = inbox});
+  ++unheard_;
   return inbox;
 }
 
@@ -78,15 +80,16 @@ bool CTcpSvrSocket::OnFrame(uint32_t connId, const Frame& frame) {
 }
 
 PacketVerdict CTcpSvrSocket::Deliver(uint32_t connId, const Frame& frame) {
+  const std::optional<Packet> packet = frame.AsPacket();
   std::unique_lock lock(mutex_);
   const auto found = clients_.find(connId);
   if (found == clients_.end()) return PacketVerdict::kTaken;
+  if (packet) LeaveUnheard(found->second);
   const auto socket = found->second.socket.lock();
   const auto onPacket = found->second.bound ? nullptr : onPacket_;
   lock.unlock();
 
   if (socket) return socket->Deliver(connId, frame);
-  const std::optional<Packet> packet = frame.AsPacket();
   return packet && onPacket ? (*onPacket)(connId, *packet) : PacketVerdict::kTaken;
 }
 
@@ -106,9 +109,15 @@ bool CTcpSvrSocket::OnLoss(uint32_t connId) {
 void CTcpSvrSocket::OnClosed(uint32_t connId) {
   std::unique_lock lock(mutex_);
   deferredCloses_.erase(connId);
-  const auto client = clients_.extract(connId);
+  auto client = clients_.extract(connId);
+  if (client) LeaveUnheard(client.mapped());
   lock.unlock();
   if (const auto socket = client ? client.mapped().socket.lock() : nullptr) socket->OnClosed(connId);
+}
+
+void CTcpSvrSocket::LeaveUnheard(Client& client) {
+  if (std::exchange(client.heard, true)) return;
+  --unheard_;
 }
 
 }  // namespace TQ_QUARVEL

@@ -22,6 +22,10 @@ class CTcpSvrSocket final : public CTcpSocket,
                             public PacketSink,
                             public std::enable_shared_from_this<CTcpSvrSocket> {
  public:
+  // Connections that have not sent a whole packet yet. Beyond them, newcomers are refused at once, so that
+  // strangers who never speak cannot take the process's descriptors.
+  static constexpr size_t kMostUnheard = 256;
+
   ~CTcpSvrSocket() override { StopListen(); }
 
   void SetCallBack(ServerPacketCallback onPacket) override;
@@ -45,7 +49,7 @@ class CTcpSvrSocket final : public CTcpSocket,
   // Takes the connection back from its socket and leaves it open: its packets go to the callback again.
   void UnbindConnection(uint32_t connId);
 
-  // The silence limit of all its connections.
+  // The silence limit of all its connections, also of those that have never spoken.
   void SetTimeout(Milliseconds timeout) { server_->SetTimeout(timeout); }
 
  private:
@@ -53,6 +57,7 @@ class CTcpSvrSocket final : public CTcpSocket,
     std::string peerAddress;
     std::shared_ptr<PacketInbox> inbox;
     bool bound = false;
+    bool heard = false;  // it has sent a whole packet
     std::weak_ptr<CconnectSocket> socket;
   };
 
@@ -61,11 +66,14 @@ class CTcpSvrSocket final : public CTcpSocket,
   bool OnLoss(uint32_t connId) override;
   void OnClosed(uint32_t connId) override;
   PacketVerdict Deliver(uint32_t connId, const Frame& frame);
+  // Takes the client off the unheard ones, once. Under the lock.
+  void LeaveUnheard(Client& client);
 
   const std::shared_ptr<TPTCPServer> server_ = std::make_shared<TPTCPServer>();
   mutable std::mutex mutex_;
   std::shared_ptr<const ServerPacketCallback> onPacket_;
   std::unordered_map<uint32_t, Client> clients_;
+  size_t unheard_ = 0;  // of the clients
   std::unordered_set<uint32_t> deferredCloses_;
 };
 

@@ -63,7 +63,8 @@ class TPTCPClient final : public ITPObject {
   int32_t Connect(const Endpoint& remote, Milliseconds timeout) { return ConnectFrom({}, remote, timeout); }
 };
 
-// Datagrams from other addresses than the remote one are ignored, and only a time-out loses it.
+// Datagrams from others than the remote address and port are ignored. The peer's empty datagram loses it, and
+// so does a time-out.
 class TPUDPClient final : public ITPObject {
  public:
   using ITPObject::ITPObject;

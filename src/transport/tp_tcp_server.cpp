@@ -1,8 +1,7 @@
 #include "transport/tp_tcp_server.h"
 
 #include <utility>
-
-#include "transport/port_sockets.h"
+#include <vector>
 
 namespace TQ_QUARVEL {
 
@@ -46,14 +45,20 @@ void TPTCPServer::CloseClient(uint32_t connId) {
   const auto client = clients_.extract(connId);
   lock.unlock();
   if (client) client.mapped()->Close();
+  ResumeAccepting();
 }
 
+// All at once: a crowd of strangers that never speak must not hold the descriptors for long.
 void TPTCPServer::CheckTimeout() {
   const auto now = Clock::now();
-  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<Connection>> silent;
+  std::unique_lock lock(mutex_);
   for (const auto& [connId, connection] : clients_) {
-    if (connection->Silence(now) > timeout_.load()) return connection->Lose();
+    if (connection->Silence(now) > timeout_.load()) silent.push_back(connection);
   }
+  lock.unlock();
+  for (const auto& connection : silent) connection->Lose();
+  ResumeAccepting();
 }
 
 void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
@@ -62,6 +67,7 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
   auto listener = onAccept(connId, peer);
   if (!listener) return;
   connection->SetListener(std::move(listener));
+  connection->CountSilenceFromOpen();
 
   std::unique_lock lock(mutex_);
   if (!acceptor_) {
@@ -71,6 +77,13 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
   // Filed first: the callback of an early packet will want to answer it.
   clients_.emplace(connId, connection);
   connection->Start();
+}
+
+void TPTCPServer::ResumeAccepting() const {
+  std::unique_lock lock(mutex_);
+  const std::shared_ptr<Acceptor> acceptor = acceptor_;
+  lock.unlock();
+  if (acceptor) acceptor->Resume();
 }
 
 std::shared_ptr<Connection> TPTCPServer::Find(uint32_t connId) const {

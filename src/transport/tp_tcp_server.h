@@ -11,6 +11,7 @@
 
 #include "transport/connection.h"
 #include "transport/keep_alive.h"
+#include "transport/port_sockets.h"
 
 namespace TQ_QUARVEL {
 
@@ -33,21 +34,24 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
 
   // Ends a connection as a loss, which its listener hears of.
   void LoseClient(uint32_t connId);
-  // Forgets a connection. A lost one stays filed until this is called.
+  // Forgets a connection, and accepts again if a lack of descriptors had stopped it. A lost one stays filed
+  // until this is called.
   void CloseClient(uint32_t connId);
 
-  // The longest silence of any connection that has spoken before.
+  // The longest silence of any connection, counted from its accept or from the last whole frame it sent.
   void SetTimeout(Milliseconds timeout) { timeout_ = timeout; }
-  // Loses the oldest connection that has been silent for longer, one per call.
+  // Loses every connection that has been silent for longer, and accepts again if a lack of descriptors had
+  // stopped it.
   void CheckTimeout();
 
  private:
   void AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
                  const OnAccept& onAccept);
   std::shared_ptr<Connection> Find(uint32_t connId) const;
+  void ResumeAccepting() const;
 
   mutable std::mutex mutex_;
-  std::shared_ptr<CPerHandleData> acceptor_;
+  std::shared_ptr<Acceptor> acceptor_;
   uint16_t localPort_ = 0;
   std::map<uint32_t, std::shared_ptr<Connection>> clients_;
   std::atomic<Milliseconds> timeout_{kDefaultSilenceLimit};

@@ -67,8 +67,9 @@ std::string Reference() {
 }
 
 TEST(CommandReference, ShowsTheTable) {
-  const std::string page = Reference();
-  EXPECT_EQ(sim::LoadReferencePage(QUARVEL_COMMAND_REFERENCE, page), page);
+  const std::string difference =
+      sim::ReferencePageDifference(QUARVEL_COMMAND_REFERENCE, Reference(), "CommandReference");
+  EXPECT_TRUE(difference.empty()) << difference;
 }
 
 }  // namespace

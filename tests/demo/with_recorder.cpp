@@ -1,13 +1,14 @@
-// Runs a program against a simulated recorder that has live video and recordings. The recorder's address,
-// port, user and password are added to the program's arguments.
+// Runs a program against a simulated recorder that has live video and recordings, or recordings alone. The
+// recorder's address, port, user and password are added to the program's arguments.
 //
-//   with_recorder PROGRAM [ARGUMENT...]
+//   with_recorder [--without-live-video] PROGRAM [ARGUMENT...]
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/media_stream.h"
@@ -31,10 +32,7 @@ Json::Value Recordings(size_t size) {
   return files;
 }
 
-void Script(sim::Recorder& recorder, const sim::MediaStream& clip) {
-  recorder.On(sim::kFileSearch,
-              [&clip](const sim::Request& request) { request.ReplyRecord(Recordings(clip.Bytes().size())); });
-
+void ScriptLiveVideo(sim::Recorder& recorder, const sim::MediaStream& clip) {
   recorder.On(sim::kMonitorControl, [&](const sim::Request& request) {
     recorder.AnswerByDefault(request);
     if (request.Action() != "Start") return;
@@ -46,6 +44,12 @@ void Script(sim::Recorder& recorder, const sim::MediaStream& clip) {
     };
     recorder.Claimed(sim::Link::kMedia, request.sessionId)->Stream(endlessClip, kPictureInterval);
   });
+}
+
+void Script(sim::Recorder& recorder, const sim::MediaStream& clip, bool liveVideo) {
+  recorder.On(sim::kFileSearch,
+              [&clip](const sim::Request& request) { request.ReplyRecord(Recordings(clip.Bytes().size())); });
+  if (liveVideo) ScriptLiveVideo(recorder, clip);
 
   recorder.On(sim::kPlaybackControl, [&](const sim::Request& request) {
     recorder.AnswerByDefault(request);
@@ -80,15 +84,17 @@ int Run(std::vector<std::string> words) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: with_recorder PROGRAM [ARGUMENT...]\n", stderr);
+  const bool liveVideo = argc < 2 || std::string_view(argv[1]) != "--without-live-video";
+  const int program = liveVideo ? 1 : 2;
+  if (argc <= program) {
+    std::fputs("usage: with_recorder [--without-live-video] PROGRAM [ARGUMENT...]\n", stderr);
     return 2;
   }
   const sim::MediaStream clip = sim::Clip();
   sim::Recorder recorder;
-  Script(recorder, clip);
+  Script(recorder, clip, liveVideo);
 
-  std::vector<std::string> words(argv + 1, argv + argc);
+  std::vector<std::string> words(argv + program, argv + argc);
   words.insert(words.end(),
                {recorder.Address(), std::to_string(recorder.Port()), sim::kUser, sim::kPassword});
   return Run(std::move(words));

@@ -274,5 +274,37 @@ TEST_F(PlainUdp, LogsInAndKeepsAlive) {
   EXPECT_EQ(recorder.WaitFor(sim::kKeepAlive).sessionId, sim::kFirstSessionId);
 }
 
+TEST_F(PlainUdp, DevicesEmptyDatagramIsALossToldOnceAndAStrangersIsNothing) {
+  sim::UdpFront front(recorder.Port());
+  const auto logIn = [&] {
+    int32_t error = 0;
+    return VELTRA_Login("127.0.0.1", front.Port(), sim::kUser, sim::kPassword, &info, &error,
+                        VELTRA_SOCKET_UDP);
+  };
+  const auto answers = [](int32_t loginId) {
+    VELTRA_NetCommonConfig network{};
+    uint32_t size = 0;
+    return VELTRA_GetDevConfig(loginId, VELTRA_CMD_NET_COMMON, VELTRA_ALL_CHANNELS, &network, sizeof network,
+                               &size, kPatientMs) > 0;
+  };
+  const int32_t first = logIn();
+  ASSERT_GT(first, 0);
+  front.SendAsStranger("");
+  EXPECT_TRUE(answers(first));  // its answer comes after the stranger's datagram
+
+  front.SendAsDevice("");
+  const Disconnect loss = disconnects.WaitForCount(1).front();
+  EXPECT_EQ(loss.loginId, first);
+  EXPECT_EQ(loss.address, "127.0.0.1");
+  EXPECT_EQ(loss.port, front.Port());
+  EXPECT_FALSE(answers(first));
+
+  front.SendAsDevice("");
+  const int32_t second = logIn();
+  ASSERT_GT(second, 0);
+  EXPECT_TRUE(answers(second));
+  EXPECT_EQ(disconnects.Count(), 1U);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -181,6 +181,23 @@ TEST_F(Session, SilenceLosesOnlyItsOwnSessionAndOnlyOnce) {
   EXPECT_EQ(disconnects.Count(), 2U);
 }
 
+TEST_F(Session, OnlyWholePacketsAreSignsOfLife) {
+  sim::Recorder broken;
+  const int32_t loginIds[] = {LogIn(), LogIn(broken)};
+  for (const int32_t loginId : loginIds) ASSERT_TRUE(VELTRA_SetKeepLifeTime(loginId, 1, 2));
+
+  recorder.Claimed(sim::Link::kCommand)->Send({.messageId = 1234, .body = std::string(700'000, 'x')});
+  // What follows a header that announces 2 GB is skipped, answers to the keep-alive among it.
+  std::string endless = sim::Packet{.messageId = 1234}.Bytes();
+  endless[19] = '\x80';
+  broken.Claimed(sim::Link::kCommand)->SendBytes(endless);
+  EXPECT_EQ(disconnects.WaitForCount(1)[0].loginId, loginIds[1]);
+
+  const size_t answered = recorder.Received(sim::kKeepAlive).size();
+  recorder.WaitFor(sim::kKeepAlive, answered + 3);
+  EXPECT_EQ(disconnects.Count(), 1U);
+}
+
 TEST_F(Session, LoginStandsWithoutDeviceInformationAndBoundsTheChannelCount) {
   sim::Recorder boastful({.channels = 100000});
   boastful.Refuse(sim::kInfoGet, sim::kRetFailed);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <tuple>
 
 #include "nat/connect_manager.h"
 #include "nat/status_texts.h"
@@ -94,13 +96,67 @@ TEST_F(QzNat, ServerListFromAStrangerDoesNotCount) {
   EXPECT_EQ(qz_nat_init({cloud.Address()}), kNatOk);
 }
 
-TEST_F(QzNat, NatTestTellsTheFourKindsApart) {
+// Each probe is sent in full before its answers are read, although the cloud answers at once.
+TEST_F(QzNat, NatTestTellsTheFourKindsApartWithEveryProbe) {
+  using Probe = std::tuple<std::string, std::string, uint16_t>;  // bytes, and where they arrived
   for (const sim::Nat nat :
        {sim::Nat::kSymmetric, sim::Nat::kFullCone, sim::Nat::kAddressRestricted, sim::Nat::kPortRestricted}) {
+    SCOPED_TRACE(static_cast<int>(nat));
     const sim::Cloud cloud({.clientNat = nat});
     const UdpAddress server = UdpAddress::From(cloud.Address(), 0);
-    const std::vector<std::string> testServers = {cloud.Address(), UdpAddress{server.ip + 1}.IpText()};
-    EXPECT_EQ(static_cast<int>(NatTypeTest(server.ip, testServers, {})), static_cast<int>(nat));
+    const std::string second = UdpAddress{server.ip + 1}.IpText();
+    EXPECT_EQ(static_cast<int>(NatTypeTest(server.ip, {cloud.Address(), second}, {})), static_cast<int>(nat));
+
+    const Probe mapping[] = {{Wire::Of(sim::kWanIpRequest).bytes, cloud.Address(), 8765},
+                             {Wire::Of(sim::kWanIpRequest).bytes, second, 8765}};
+    const Probe cone{
+        Wire::Of(sim::kConeTestRequest, 48).Put(4, 2).PutText(8, cloud.Address()).PutText(28, second).bytes,
+        cloud.Address(), 10001};
+    const Probe port{Wire::Of(sim::kPortTestRequest).bytes, cloud.Address(), 10001};
+    std::vector<Probe> expected;
+    if (nat != sim::Nat::kSymmetric) expected.insert(expected.end(), 3, cone);
+    if (nat >= sim::Nat::kAddressRestricted) expected.insert(expected.end(), 3, port);
+
+    // The cloud may still be reading the last of them.
+    const auto [last, sent] = nat == sim::Nat::kSymmetric  ? std::pair{sim::kWanIpRequest, size_t{4}}
+                              : nat == sim::Nat::kFullCone ? std::pair{sim::kConeTestRequest, size_t{3}}
+                                                           : std::pair{sim::kPortTestRequest, size_t{3}};
+    cloud.WaitFor(last, sent);
+    std::vector<Probe> probes;
+    for (const sim::CloudRequest& request : cloud.Received()) {
+      probes.emplace_back(request.bytes, request.address, request.port);
+    }
+    ASSERT_EQ(probes.size(), 4 + expected.size());
+    // The two servers' sockets may be read in either order.
+    std::sort(probes.begin(), probes.begin() + 4);
+    EXPECT_EQ(std::vector(probes.begin(), probes.begin() + 4),
+              (std::vector{mapping[0], mapping[0], mapping[1], mapping[1]}));
+    EXPECT_EQ(std::vector(probes.begin() + 4, probes.end()), expected);
+  }
+}
+
+// The servers' words are compared, not the addresses that can be made of them.
+TEST_F(QzNat, NatTestComparesThePublicAddressesAsTheServersWriteThem) {
+  const struct {
+    const char* text[2];
+    uint32_t port[2];
+    NatType type;
+  } cases[] = {
+      {{"no address", "no address"}, {70000, 70000}, NatType::kFullCone},
+      {{"no address", "no address"}, {70000, 70001}, NatType::kSymmetric},
+      {{"no address", "nor this"}, {70000, 70000}, NatType::kSymmetric},
+  };
+  for (const auto& test : cases) {
+    sim::Cloud cloud;
+    const UdpAddress server = UdpAddress::From(cloud.Address(), 0);
+    const std::string second = UdpAddress{server.ip + 1}.IpText();
+    cloud.On(sim::kWanIpRequest, [&](const sim::CloudRequest& request) {
+      const size_t which = request.address == second ? 1 : 0;
+      request.reply(Wire::Of(sim::kWanIpAnswer).PutText(4, test.text[which]).Put(20, test.port[which]));
+    });
+    EXPECT_EQ(static_cast<int>(NatTypeTest(server.ip, {cloud.Address(), second}, {})),
+              static_cast<int>(test.type))
+        << test.text[1] << " " << test.port[1];
   }
 }
 

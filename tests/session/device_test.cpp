@@ -158,5 +158,22 @@ TEST_F(Device, ALostSubConnectionIsReportedAndMadeAgainByTheNextOpen) {
   EXPECT_EQ(recorder.Received(sim::kPlaybackClaim).size(), 2U);
 }
 
+TEST_F(Device, TheCleanupForgetsTheApplicationsCallbacks) {
+  static sim::Collector<std::string> heard;
+  Dispatcher& dispatcher = manager.GetDispatcher();
+  dispatcher.SetSubDisconnectCallback({[](auto...) { heard.Add("old loss"); }});
+  manager.Cleanup();
+  ASSERT_TRUE(manager.Init({}));
+  const LoginArguments login{recorder.Address(), recorder.Port(), sim::kUser, sim::kPassword};
+  device = manager.FindDevice(manager.Login(login, nullptr));
+  ASSERT_TRUE(device);
+
+  // The dispatcher delivers the losses before the messages.
+  dispatcher.SetMessageCallback({[](auto...) { heard.Add("message"); }});
+  dispatcher.OnDeviceDisconnect(device->LoginId(), LinkKind::kMedia, 1);
+  ASSERT_TRUE(dispatcher.QueueMessage(*device, AsBytes("alarm")));
+  EXPECT_EQ(heard.WaitForCount(1), std::vector<std::string>{"message"});
+}
+
 }  // namespace
 }  // namespace TQ_QUARVEL

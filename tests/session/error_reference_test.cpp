@@ -8,6 +8,7 @@
 
 #include "session/ret_codes.h"
 #include "support/reference_page.h"
+#include "support/temp_folder.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -46,7 +47,9 @@ std::string TableRows() {
 TEST(ErrorReference, ShowsEveryCodeAndRefusal) {
   const std::string written = sim::LoadFile(QUARVEL_ERROR_REFERENCE);
   const std::string page = written.substr(0, written.find(kTableHead)).append(kTableHead) + TableRows();
-  EXPECT_EQ(sim::LoadReferencePage(QUARVEL_ERROR_REFERENCE, page), page);
+  const std::string difference =
+      sim::ReferencePageDifference(QUARVEL_ERROR_REFERENCE, page, "ErrorReference");
+  EXPECT_TRUE(difference.empty()) << difference;
 }
 
 }  // namespace

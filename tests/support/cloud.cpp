@@ -81,7 +81,7 @@ class Cloud::Impl {
     const bool scripted = handler != handlers.end() && handler->second;
     if (!scripted && datagram.Word() == kPeerData) return false;
 
-    CloudRequest request{datagram, at.Local().address().to_string(), sender.port()};
+    CloudRequest request{datagram, at.Local().address().to_string(), at.Local().port(), sender.port()};
     if (datagram.Word() != kPeerData) received.Add(request);
     request.reply = [&](const Wire& answer) { at.Send(sender, answer); };
     request.replyAsStranger = [&](const Wire& answer) { stranger_->Send(sender, answer); };
@@ -231,8 +231,10 @@ void Cloud::On(CloudWord word, Handler handler) {
   impl_->Run([&] { impl_->handlers[word] = std::move(handler); });
 }
 
+std::vector<CloudRequest> Cloud::Received() const { return impl_->received.Items(); }
+
 std::vector<CloudRequest> Cloud::Received(CloudWord word) const {
-  std::vector<CloudRequest> requests = impl_->received.Items();
+  std::vector<CloudRequest> requests = Received();
   std::erase_if(requests, [word](const CloudRequest& request) { return request.Word() != word; });
   return requests;
 }

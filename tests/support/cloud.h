@@ -49,6 +49,7 @@ struct CloudOptions {
 // A datagram that reached a server or a peer.
 struct CloudRequest : Wire {
   std::string address;  // where it arrived
+  uint16_t port = 0;
   uint16_t senderPort = 0;
   // Only inside a handler: answer from where it arrived, or from an address that nobody asked.
   std::function<void(const Wire&)> reply;
@@ -79,6 +80,7 @@ class Cloud {
   }
 
   // Data datagrams are not listed. The wait throws TimedOut.
+  std::vector<CloudRequest> Received() const;  // in the order in which they arrived
   std::vector<CloudRequest> Received(CloudWord word) const;
   CloudRequest WaitFor(CloudWord word, size_t nth = 1) const;
 

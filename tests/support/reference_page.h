@@ -1,19 +1,16 @@
 // The pages of docs/ that are generated from the library's own tables.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "support/temp_folder.h"
-
 namespace sim {
 
-// What the page holds. With QUARVEL_UPDATE_DOCS set, it is first replaced by `generated`.
-inline std::string LoadReferencePage(const std::filesystem::path& page, std::string_view generated) {
-  if (std::getenv("QUARVEL_UPDATE_DOCS")) SaveFile(page, generated);
-  return LoadFile(page);
-}
+// Empty when the page holds `generated`; otherwise the lines that differ and how to renew the page, which is
+// to run the tests that `testPattern` names with QUARVEL_UPDATE_DOCS set. That setting first replaces the
+// page by `generated`.
+std::string ReferencePageDifference(const std::filesystem::path& page, std::string_view generated,
+                                    std::string_view testPattern);
 
 }  // namespace sim

@@ -1,7 +1,9 @@
 #include "support/udp_front.h"
 
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/write.hpp>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -37,12 +39,23 @@ struct UdpFront::Impl {
                                   });
   }
 
+  // On the front's thread, which owns the bridges.
+  void SendToClients(UdpPort& from, const std::string& datagram) {
+    std::packaged_task<void()> task([&] {
+      for (const auto& [client, bridge] : bridges) from.Send(client, {datagram});
+    });
+    const auto sent = task.get_future();
+    asio::post(context, std::move(task));
+    sent.wait();
+  }
+
   const uint16_t tcpPort;
   asio::io_context context;
   UdpPort front{
       context,
       {asio::ip::address_v4::loopback(), 0},
       [this](UdpPort&, const UdpPort::Endpoint& client, const Wire& datagram) { Forward(client, datagram); }};
+  UdpPort stranger{context, {asio::ip::address_v4::loopback(), 0}, [](auto&&...) {}};
   std::map<UdpPort::Endpoint, Bridge> bridges;
   std::thread thread{[this] { context.run(); }};
 };
@@ -55,5 +68,11 @@ UdpFront::~UdpFront() {
 }
 
 uint16_t UdpFront::Port() const { return impl_->front.Local().port(); }
+
+void UdpFront::SendAsDevice(const std::string& datagram) { impl_->SendToClients(impl_->front, datagram); }
+
+void UdpFront::SendAsStranger(const std::string& datagram) {
+  impl_->SendToClients(impl_->stranger, datagram);
+}
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace sim {
 
@@ -14,6 +15,10 @@ class UdpFront {
   ~UdpFront();
 
   uint16_t Port() const;
+
+  // To every client that has spoken to the front: from its port, or from another one at its address.
+  void SendAsDevice(const std::string& datagram);
+  void SendAsStranger(const std::string& datagram);
 
  private:
   struct Impl;

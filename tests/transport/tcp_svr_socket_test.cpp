@@ -1,6 +1,8 @@
 #include "transport/tcp_svr_socket.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "support/network.h"
 #include "transport_testing.h"
@@ -114,7 +116,7 @@ TEST_F(TcpSvrSocket, ASocketThatMovesOnOrGoesClosesItsConnectionAfterItsReply) {
   EXPECT_EQ(events.Count(), 3u);
 }
 
-TEST_F(TcpSvrSocket, TheHeartbeatClosesRefusedAndSilentConnections) {
+TEST_F(TcpSvrSocket, TheHeartbeatClosesRefusedAndEverySilentConnection) {
   const auto mute = device.Dial(server->LocalPort());
   const auto [silent, silentId] = Greet();
   const auto [refused, refusedId] = Greet();
@@ -125,16 +127,29 @@ TEST_F(TcpSvrSocket, TheHeartbeatClosesRefusedAndSilentConnections) {
   server->HeartbeatTick();
   EXPECT_TRUE(refused->WaitClosed());
   EXPECT_FALSE(silent->IsClosed());
+  EXPECT_FALSE(mute->IsClosed());
 
   Observe(*socket);
   ASSERT_TRUE(server->BindConnection(socket, silentId));
-  socket->SetKeepAlivePacket(AsBytes("x"), 1h, 1ms);
-  ASSERT_TRUE(sim::Eventually([&] {
-    server->HeartbeatTick();
-    return events.Count() == 4;
-  }));
-  mute->SendBytes(Wire("never timed out"));
-  EXPECT_EQ(events.WaitForCount(5)[3], "lost 0/0");
+  socket->SetKeepAlivePacket(AsBytes("x"), 1h, 0ms);
+  server->HeartbeatTick();
+  EXPECT_EQ(events.WaitForCount(4)[3], "lost 0/0");
+  EXPECT_TRUE(mute->WaitClosed());
+}
+
+TEST_F(TcpSvrSocket, RefusesNewcomersWhileTooManyHaveNotSpoken) {
+  std::vector<sim::ConnectionPtr> mute;
+  for (size_t i = 0; i <= CTcpSvrSocket::kMostUnheard; ++i) mute.push_back(device.Dial(server->LocalPort()));
+  const auto closed = [&] {
+    return std::ranges::count_if(mute, [](const auto& peer) { return peer->IsClosed(); });
+  };
+  ASSERT_TRUE(sim::Eventually([&] { return closed() == 1; }));
+
+  const auto speaker = std::ranges::find_if(mute, [](const auto& peer) { return !peer->IsClosed(); });
+  (*speaker)->SendBytes(Wire("at last"));
+  events.WaitForCount(1);
+  Greet();
+  EXPECT_EQ(closed(), 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class BodySink : public PacketSink {
 
 using UdpClient = TransportTest;
 
-TEST_F(UdpClient, HearsOnlyItsPeerAndOutlivesEmptyAndRefusedDatagrams) {
+TEST_F(UdpClient, HearsOnlyItsPeerOutlivesRefusedDatagramsAndEndsAtAnEmptyOne) {
   const auto sink = std::make_shared<BodySink>();
   TPUDPClient client([sink] { return std::make_shared<PacketInbox>(sink, 1); });
   const Endpoint remote{"127.0.0.1", sim::FreePort()};
@@ -45,21 +45,21 @@ TEST_F(UdpClient, HearsOnlyItsPeerAndOutlivesEmptyAndRefusedDatagrams) {
   } while (AsText({room, ping.size}) != "ping");
   EXPECT_EQ(peer->Receive(room, 10ms).status, Received::Status::kTimedOut);
 
-  const auto stranger = BlockingUdpSocket::Open({.local = Endpoint{"127.0.0.3"}});
-  ASSERT_TRUE(stranger->SendTo(remote, AsBytes("who")));
-  // Wine gives every loopback datagram the same source address.
-  if (peer->Receive(room, sim::kPatience).source.address != remote.address) {
-    EXPECT_TRUE(stranger->SendTo(ping.source, AsBytes(Wire("forged"))));
-  }
-  EXPECT_TRUE(peer->SendTo(ping.source, {}));
+  // At the peer's own address, which Wine gives every loopback datagram anyway.
+  const auto stranger = BlockingUdpSocket::Open({.local = Endpoint{"127.0.0.1"}});
+  EXPECT_TRUE(stranger->SendTo(ping.source, AsBytes(Wire("forged"))));
+  EXPECT_TRUE(stranger->SendTo(ping.source, {}));
   EXPECT_TRUE(peer->SendTo(ping.source, AsBytes(Wire("genuine"))));
-  EXPECT_EQ(sink->seen.WaitForCount(1), Texts{"genuine"});
+  EXPECT_TRUE(peer->SendTo(ping.source, {}));
+  EXPECT_TRUE(peer->SendTo(ping.source, {}));
+  EXPECT_EQ(sink->seen.WaitForCount(2), (Texts{"genuine", "lost"}));
 
   client.Close();
   ASSERT_EQ(client.Open(remote), 1);
   client.Send(AsBytes("port"));
   const uint16_t port = peer->Receive(room, sim::kPatience).source.port;
   EXPECT_TRUE(port > 10'000 && port < 20'000) << port;
+  EXPECT_EQ(sink->seen.Count(), 2U);
 }
 
 }  // namespace

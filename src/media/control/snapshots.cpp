@@ -41,30 +41,33 @@ Verdict TakeData(AnswerPieces& picture, ByteView piece, bool last) {
   return last ? picture.AppendLast(piece) : TakeMiddle(picture, piece);
 }
 
-// A direct session brings the picture in one piece; a relay may cut it.
-Verdict TakePicture(AnswerPieces& picture, ByteView piece, bool relayed) {
+// A piece that is known to be the last, or one of a picture that ends with its last piece.
+Verdict TakePicture(AnswerPieces& picture, ByteView piece, bool last) {
   if (const Verdict failure = picture.CheckErrorSize(piece)) return failure;
-  return TakeData(picture, piece, !relayed);
+  return TakeData(picture, piece, last);
 }
 
-Verdict TakePictureOrRet(AnswerPieces& picture, ByteView piece, bool relayed) {
+Verdict TakePictureOrRet(AnswerPieces& picture, ByteView piece, bool last) {
   const int32_t ret = RetOfPiece(piece);
-  return ret == kNoRet ? TakePicture(picture, piece, relayed) : EndByRet(picture, ret);
+  return ret == kNoRet ? TakePicture(picture, piece, last) : EndByRet(picture, ret);
+}
+
+// A relay may cut the picture, and a direct session may send it in the pieces that its headers count: either
+// way it ends with the piece whose index is the count.
+Verdict TakePiece(AnswerPieces& picture, const Packet& packet) {
+  const bool last = packet.header.currentPacket == packet.header.totalPackets;
+  return last ? TakeData(picture, packet.body, true) : TakePicture(picture, packet.body, false);
 }
 
 int32_t FetchSnapshot(const DevicePtr& device, int32_t channel, uint32_t type, Milliseconds wait,
                       AnswerPieces& picture) {
   const bool relayed = device->IsRelayed();
   const auto judge = [&](const Packet& packet) -> Verdict {
-    if (relayed) {
-      const bool last = packet.header.currentPacket == packet.header.totalPackets;
-      return last ? TakeData(picture, packet.body, true) : TakePicture(picture, packet.body, relayed);
-    }
-    switch (type) {
-      case kFirstForm: return TakePictureOrRet(picture, packet.body, relayed);
-      case kSecondForm: return TakePicture(picture, packet.body, relayed);
-      default: return std::nullopt;
-    }
+    if (relayed) return TakePiece(picture, packet);
+    if (type != kFirstForm && type != kSecondForm) return std::nullopt;
+    if (packet.header.totalPackets > 1) return TakePiece(picture, packet);
+    return type == kFirstForm ? TakePictureOrRet(picture, packet.body, true)
+                              : TakePicture(picture, packet.body, true);
   };
   return RequestPieces(device, SnapshotRequest(device->SessionId(), channel, type != kFirstForm), wait,
                        judge);
@@ -124,7 +127,7 @@ int32_t GetNetPic(const DevicePtr& device, const NetBreviaryPic& thumbnails, Mut
   return IntoBuffer(buffer, length, [&](AnswerPieces& picture) {
     return RequestPieces(
         device, ThumbnailRequest(device->SessionId(), thumbnails), kBufferWait,
-        [&](const Packet& packet) { return TakePictureOrRet(picture, packet.body, device->IsRelayed()); });
+        [&](const Packet& packet) { return TakePictureOrRet(picture, packet.body, !device->IsRelayed()); });
   });
 }
 

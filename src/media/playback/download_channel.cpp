@@ -46,18 +46,17 @@ int32_t CDvrDownLoadChannel::Start(const RecordedStream& stream, Milliseconds wa
   const auto start = std::make_shared<StartRequest>(device, request, wait);
   bool followsFile = false;
   {
-    // Sent under the lock, so that a stop cannot overtake it.
+    // Sent under the lock, so that a stop cannot overtake it. The next file of a span needs only its start.
     const std::lock_guard lock(mutex_);
     if (closed_) return VELTRA_ERROR_INVALID_HANDLE;
     followsFile = std::exchange(open_, true);
-    // Devices are used to a stop between the files of a span, which names the file to come.
-    if (followsFile) Post(stream, PlayKind::kStop);
     stream_ = stream;
     starting_ = start;
     if (!device->OpenRequest(start, request, nullptr)) return VELTRA_ERROR_GENERAL;
   }
   const int32_t outcome = start->Outcome();
-  // The answer to that stop must not leave a span waiting for ever for a file that does not come.
+  // A success that rests on the answer to an earlier request, a pause say, must not leave a span waiting for
+  // ever for a file that does not come.
   return followsFile && start->IsInDoubt() ? VELTRA_ERROR_TIMEOUT : outcome;
 }
 
@@ -118,6 +117,14 @@ void CDvrDownLoadChannel::Close() {
   }
   Stop(false);
   CDvrChannel::Close();
+}
+
+void CDvrDownLoadChannel::Retire() {
+  {
+    const std::lock_guard lock(mutex_);
+    open_ = false;
+  }
+  Close();
 }
 
 PacketVerdict CDvrDownLoadChannel::OnData(ByteView data) {

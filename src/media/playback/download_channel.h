@@ -57,6 +57,8 @@ class CDvrDownLoadChannel final : public CDvrChannel,
 
   // For good: no stream starts afterwards.
   void Close() override;
+  // As Close, but sends no stop: for the channel of an ended file that the next file of a span replaces.
+  void Retire();
 
   PacketVerdict OnData(ByteView data) override;
   void OnEnd() override;

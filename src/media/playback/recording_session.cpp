@@ -89,7 +89,7 @@ void RecordingSession::FollowChannelOf(const RecordedStream& stream) {
   const auto current = Channel();
   const DevicePtr device = current->Device();
   if (!device || current->ChannelNumber() == stream.channel) return;
-  current->Close();
+  current->Retire();
   const std::scoped_lock lock(mutex_, channelMutex_);
   if (stopped_) return;
   channel_ = std::make_shared<CDvrDownLoadChannel>(device, stream, weak_from_this());

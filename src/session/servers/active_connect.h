@@ -32,8 +32,6 @@ class CActiveConnect final : public CNetServer {
   // Frees the device's id. Its connection, if it still stands, may then register again.
   void RemoveDevice(const CDvrDevice& device);
 
-  void HeartbeatTick() { Socket().HeartbeatTick(); }
-
  private:
   struct RegistrationEntry {
     uint32_t connId = 0;

@@ -21,6 +21,9 @@ class CNetServer : public std::enable_shared_from_this<CNetServer> {
   // Frees the port. Outside a callback, no callback is running when it returns.
   virtual void Stop();
 
+  // About once a second: closes the connections that are refused or silent.
+  void HeartbeatTick() { socket_->HeartbeatTick(); }
+
  protected:
   // A packet of a connection that belongs to no session, on the delivery thread.
   virtual PacketVerdict OnPacket(uint32_t connId, const Packet& packet) = 0;

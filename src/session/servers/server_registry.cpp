@@ -1,5 +1,7 @@
 #include "session/servers/server_registry.h"
 
+#include <vector>
+
 #include "session/servers/active_connect.h"
 #include "session/servers/alarm_center.h"
 #include "transport/iocp.h"
@@ -36,7 +38,11 @@ bool CServerRegistry::StopServer(ServerKind kind) {
 }
 
 void CServerRegistry::HeartbeatTick() {
-  if (const auto server = RegistrationServer()) server->HeartbeatTick();
+  std::unique_lock lock(mutex_);
+  std::vector<std::shared_ptr<CNetServer>> servers;
+  for (const auto& [kind, server] : servers_) servers.push_back(server);
+  lock.unlock();
+  for (const auto& server : servers) server->HeartbeatTick();
 }
 
 void CServerRegistry::Cleanup() {

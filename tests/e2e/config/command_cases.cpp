@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <regex>
 #include <set>
+#include <sstream>
+
+#include "support/temp_folder.h"
 
 namespace e2e {
 namespace {
@@ -89,6 +93,27 @@ std::string Trace(const CommandCase& command, int32_t channel) {
   return "command " + std::to_string(command.command) + ", channel " + std::to_string(channel);
 }
 
+// Whether the get went out as the case says, which is where the simulator is told to answer it.
+bool IsTheCasesGet(const CommandCase& command, const sim::Request& request) {
+  if (request.messageId == GetIdOf(command)) return true;
+  ADD_FAILURE() << "command " << command.command << " is read with message " << request.messageId
+                << ", the case with " << GetIdOf(command) << ": give the case .getId = " << request.messageId
+                << ", or .access = Access::kWriteOnly if the get takes no reply";
+  return false;
+}
+
+// The row that docs/commands.md gives each command id; CommandReference keeps the page true to the table.
+std::map<int32_t, std::string> ConstantsOfTheRows() {
+  static const std::regex kRow(R"(^\| (\d+) \| `(\w*)` \|)");
+  std::map<int32_t, std::string> rows;
+  std::istringstream page(sim::LoadFile(QUARVEL_COMMAND_REFERENCE));
+  std::smatch row;
+  for (std::string line; std::getline(page, line);) {
+    if (std::regex_search(line, row, kRow)) rows[std::stoi(row[1])] = row[2];
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::function<void(const void*)> Words(std::map<size_t, std::vector<int32_t>> runs) {
@@ -151,8 +176,16 @@ void CommandCaseTest::CheckGetRequest(const CommandCase& command, int32_t channe
   std::string buffer(size, '\0');
   ASSERT_EQ(Get(command.command, buffer, channel, 0), 1);
   const sim::Request request = NextRequest();
-  EXPECT_EQ(request.messageId, GetIdOf(command));
+  IsTheCasesGet(command, request);
   EXPECT_EQ(request.Name(), NameOf(command, channel));
+}
+
+// A get that the simulator does not answer would only wait its time out.
+bool CommandCaseTest::GetsAnAnswer(const CommandCase& command, int32_t channel) {
+  std::string buffer(SizeOf(command, channel), '\0');
+  const int32_t result = Get(command.command, buffer, channel, 0);
+  EXPECT_EQ(result, 1) << "the get is refused before it is sent";
+  return result == 1 && IsTheCasesGet(command, NextRequest());
 }
 
 void CommandCaseTest::CheckSetRequest(const CommandCase& command, int32_t channel, bool withOption) {
@@ -204,9 +237,11 @@ void CommandCaseTest::CheckRoundTrip(const CommandCase& command, int32_t channel
     recorder.On(GetIdOf(command), [held = DeviceRecord(command, channel)](const sim::Request& request) {
       request.ReplyRecord(held);
     });
+    if (!GetsAnAnswer(command, channel)) return;
     record.assign(SizeOf(command, channel), '?');
-    ASSERT_EQ(Get(command.command, record, channel), 1);
+    const int32_t result = Get(command.command, record, channel);
     NextRequest();
+    ASSERT_EQ(result, 1);
     const size_t stated = array ? command.allReturned : command.returned;
     EXPECT_EQ(returned, stated ? stated : record.size());
     if (array) ExpectSlotsFilled(command, record);
@@ -244,7 +279,7 @@ void CommandCaseTest::CheckHostileRecords(CaseList cases) {
     const int32_t channel = ChannelsOf(command).back();
     SCOPED_TRACE(Trace(command, channel));
     const size_t size = SizeOf(command, channel);
-    if (IsRead(command)) {
+    if (IsRead(command) && GetsAnAnswer(command, channel)) {
       Json::Value spoiled = DeviceRecord(command, channel);
       Spoil(spoiled);
       recorder.On(GetIdOf(command), [spoiled](const sim::Request& request) { request.ReplyRecord(spoiled); });
@@ -264,20 +299,36 @@ void CommandCaseTest::CheckHostileRecords(CaseList cases) {
 
 // A command without a row goes out as message 0, whatever its size.
 TEST_F(CommandCaseTest, EveryCommandHasACase) {
-  constexpr int32_t kBeyondTheCommands = 300;
   // These have tests of their own: several requests, a channel for a name, or a call of their own.
   std::set<int32_t> covered = {1, 18, 93, 169, 189, 190, 230};
   for (const CaseList cases : Families()) {
     for (const CommandCase& command : cases()) covered.insert(command.command);
   }
+  const std::map<int32_t, std::string> rows = ConstantsOfTheRows();
+  ASSERT_FALSE(rows.empty()) << "docs/commands.md lists no rows";
+  for (const auto& [command, constant] : rows) {
+    EXPECT_TRUE(covered.contains(command))
+        << "command " << command << " (" << constant << ") has a row but no case: add a CommandCase for it "
+        << "to its family's file in tests/e2e/config";
+  }
+  for (const int32_t command : covered) {
+    EXPECT_TRUE(rows.contains(command)) << "command " << command << " has a case but no row";
+  }
+
   recorder.Ignore(0);
-  for (int32_t command = 0; command < kBeyondTheCommands; ++command) {
-    if (covered.contains(command)) continue;
-    SCOPED_TRACE(command);
+  for (int32_t command = 0; command <= rows.rbegin()->first + 1; ++command) {
+    if (rows.contains(command)) continue;
+    const std::string lacking =
+        "docs/commands.md lacks a row of command " + std::to_string(command) +
+        ". Renew it: QUARVEL_UPDATE_DOCS=1 ctest --preset release -R CommandReference";
     char byte = 0;
-    ASSERT_EQ(Get(command, byte, kAll, 0), 1);
+    const int32_t result = Get(command, byte, kAll, 0);
+    if (result != 1) {
+      ADD_FAILURE() << "one byte is refused with " << result << ": " << lacking;
+      continue;
+    }
     const sim::Request request = NextRequest();
-    EXPECT_EQ(request.messageId, 0);
+    EXPECT_EQ(request.messageId, 0) << lacking;
     EXPECT_EQ(request.body, "{ \"Name\" : \"\", \"SessionID\" : \"0x0000002A\" }\n");
   }
 }

@@ -106,6 +106,7 @@ class CommandCaseTest : public ConfigTest {
 
  private:
   void CheckGetRequest(const CommandCase& command, int32_t channel);
+  bool GetsAnAnswer(const CommandCase& command, int32_t channel);
   void CheckSetRequest(const CommandCase& command, int32_t channel, bool withOption);
   void CheckRoundTrip(const CommandCase& command, int32_t channel);
   // The record that the set sent.

@@ -46,6 +46,18 @@ TEST_F(SnapshotTest, ADirectSessionBringsThePictureInOnePiece) {
   EXPECT_EQ(recorder.WaitFor(kThumbnails).Json()["OPBreviaryPic"]["NumJpg"], 3);
 }
 
+TEST_F(SnapshotTest, ADirectSessionJoinsThePiecesThatItsHeadersCount) {
+  const std::string first = sim::Noise(3000, 1), second = sim::Noise(3000, 2), last = sim::Noise(3004, 3);
+  AnswerWith(kSnapshot, {first, second, last});
+  AnswerWith(kSecondSnapshot, {first, second, last});
+
+  EXPECT_EQ(OutcomeOf(VELTRA_CatchPic(login, 2, file.c_str(), 0)), kSuccess);
+  EXPECT_TRUE(sim::LoadFile(file) == first + second + last);
+  EXPECT_EQ(CatchInBuffer(9004, 1), kSuccess);
+  EXPECT_TRUE(picture == first + second + last);
+  EXPECT_EQ(CatchInBuffer(9003, 1), Fails(VELTRA_ERROR_BAD_REPLY));
+}
+
 TEST_F(SnapshotTest, PiecesFromARelayLandInAFileAndInABuffer) {
   login = LogIn(VELTRA_SOCKET_RELAY);
   const std::string first = sim::Noise(600, 1), second = sim::Noise(500, 2), last = sim::Noise(64, 3);

@@ -141,6 +141,15 @@ class ArchiveTest : public LibraryTest {
 
   static Json::Value ParameterOf(const sim::Request& request) { return request.Record()["Parameter"]; }
 
+  // The request that starts one file by its name, as the device receives it.
+  static std::string StartText(const std::string& action, const Recording& recording) {
+    return R"({ "Name" : "OPPlayBack", "OPPlayBack" : { "Action" : ")" + action + R"(", "EndTime" : ")" +
+           TimeText(recording.end) + R"(", "Parameter" : { "FileName" : ")" + recording.name +
+           R"(", "IntelligentPlayBackEvent" : "", "IntelligentPlayBackSpeed" : 0, "PlayMode" : "ByName", )"
+           R"("StreamType" : 0, "TransMode" : "TCP", "Value" : 0 }, "StartTime" : ")" +
+           TimeText(recording.begin) + R"(" }, "SessionID" : "0x2a" })" + "\n";
+  }
+
   sim::Request Control(const std::string& action, size_t nth = 1) const {
     return recorder.WaitForAction(sim::kPlaybackControl, action, nth);
   }

@@ -55,21 +55,16 @@ TEST_F(DownloadTest, OneFileReachesDiskAndCallbackWithItsProgress) {
 
   Control("DownloadStop");
   EXPECT_EQ(Actions(), (Texts{"DownloadStart", "DownloadStop"}));
-  EXPECT_EQ(
-      Control("DownloadStart").body,
-      R"({ "Name" : "OPPlayBack", "OPPlayBack" : { "Action" : "DownloadStart", )"
-      R"("EndTime" : "2016-03-03 08:01:00", "Parameter" : { "FileName" : "/idea0/2016-03-03/001/0.h264", )"
-      R"("IntelligentPlayBackEvent" : "", "IntelligentPlayBackSpeed" : 0, "PlayMode" : "ByName", )"
-      R"("StreamType" : 0, "TransMode" : "TCP", "Value" : 0 }, "StartTime" : "2016-03-03 08:00:00" }, )"
-      R"("SessionID" : "0x2a" })"
-      "\n");
+  EXPECT_EQ(Control("DownloadStart").body, StartText("DownloadStart", recording));
   EXPECT_TRUE(Link()->WaitClosed());
 }
 
 TEST_F(DownloadTest, SeventyFilesArriveOnceEachInALongFolder) {
   Files expected;
+  Recording second;
   for (uint32_t i = 0; i < 70; ++i) {
     const Recording recording = Add(sim::Noise(9000 + i, i + 1));
+    if (i == 1) second = recording;
     char name[64];
     std::snprintf(name, sizeof name, "01_20160303_%02d%02d00.h264", recording.begin.hour,
                   recording.begin.minute);
@@ -82,10 +77,8 @@ TEST_F(DownloadTest, SeventyFilesArriveOnceEachInALongFolder) {
 
   EXPECT_TRUE(FilesIn(deep) == expected);
   EXPECT_STREQ(span.fileName, "01_20160303_080000.h264");
-  Texts actions{"DownloadStart"};
-  for (int i = 1; i < 70; ++i) actions.insert(actions.end(), {"DownloadStop", "DownloadStart"});
-  EXPECT_EQ(Actions(), actions);
-  EXPECT_EQ(ParameterOf(Control("DownloadStop")), ParameterOf(Control("DownloadStart", 2)));
+  EXPECT_EQ(Actions(), Texts(70, "DownloadStart"));
+  EXPECT_EQ(Control("DownloadStart", 2).body, StartText("DownloadStart", second));
   EXPECT_EQ(recorder.Received(sim::kPlaybackClaim).size(), 1U);
   EXPECT_EQ(recorder.WaitFor(sim::kFileSearch, 2).Record()["BeginTime"], "2016-03-03 09:03:00");
 }
@@ -135,7 +128,7 @@ TEST_F(DownloadTest, SpanGoesOnAcrossChannelsAndAConnectionLostBetweenFiles) {
     if (isFirst) request.Reply();
     return isFirst;
   });
-  static sim::Collector<bool> losses;  // the library keeps this callback for good
+  static sim::Collector<bool> losses;  // the callback stays until the cleanup, after the test
   const size_t earlierLosses = losses.Count();
   VELTRA_SetSubDisconnectCallBack([](auto...) { losses.Add(true); }, 0);
   span.channel = 255;
@@ -155,8 +148,8 @@ TEST_F(DownloadTest, SpanGoesOnAcrossChannelsAndAConnectionLostBetweenFiles) {
 
   ASSERT_EQ(app.Outcome(), VELTRA_POSITION_END);
   EXPECT_EQ(app.Bytes(), "one two three");
-  EXPECT_EQ(Actions(), (Texts{"DownloadStart", "DownloadPause", "DownloadContinue", "DownloadStop",
-                              "DownloadStart", "DownloadStop", "DownloadStart"}));
+  EXPECT_EQ(Actions(),
+            (Texts{"DownloadStart", "DownloadPause", "DownloadContinue", "DownloadStart", "DownloadStart"}));
 }
 
 TEST_F(DownloadTest, RefusedFramesAreOfferedAgainAndTheLastOneIsNotForgotten) {

@@ -87,7 +87,8 @@ TEST_F(PlayBackTest, FramesBeginAtAKeyFrameAndReportTheirSeconds) {
 
 TEST_F(PlayBackTest, SpanPlaysFileAfterFileAtItsSpeed) {
   const Recording first = Add("one ");
-  Add("two");
+  const Recording second = Add("two ");
+  Add("three");
   StreamByHand();
   const int32_t handle = VELTRA_PlayBackByTime(loginId, &span, Receiver::OnPosition, Receiver::OnData, user);
   EXPECT_TRUE(VELTRA_PlayBackControl(handle, VELTRA_PLAYBACK_SLOW, 2, 0));
@@ -96,11 +97,12 @@ TEST_F(PlayBackTest, SpanPlaysFileAfterFileAtItsSpeed) {
   SendAndEnd(first.bytes);
   ASSERT_EQ(app.Outcome(), VELTRA_POSITION_END);
 
-  EXPECT_EQ(app.Bytes(), "one two");
+  EXPECT_EQ(app.Bytes(), "one two three");
+  EXPECT_EQ(Actions(), (Texts{"Start", "Slow", "Start", "Slow", "Start", "Slow"}));
   EXPECT_EQ(ParameterOf(Control("Slow", 2))["Value"], 2);
   EXPECT_EQ(ParameterOf(Control("Start"))["PlayMode"], "ByTime");
   EXPECT_EQ(Control("Start").Record()["StartTime"], "2016-03-03 00:00:00");
-  EXPECT_EQ(ParameterOf(Control("Start", 2))["PlayMode"], "ByName");
+  EXPECT_EQ(Control("Start", 2).body, StartText("Start", second));
 }
 
 TEST_F(PlayBackTest, SeeksFollowTheCalendar) {
