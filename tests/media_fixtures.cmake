@@ -29,16 +29,19 @@ if(WIN32)
   set_target_properties(PelmixDouble PROPERTIES PREFIX "")
 endif()
 target_compile_definitions(PelmixDouble PRIVATE PELMIX_BUILDING)
-if(TARGET Pelmix)
+# On Windows the real player lies in a folder of its own, with the programs that show its pictures.
+if(TARGET Pelmix AND NOT WIN32)
+  set(real_player 1)
   add_dependencies(quarvel_support Pelmix)
 else()
+  set(real_player 0)
   set_target_properties(PelmixDouble PROPERTIES OUTPUT_NAME Pelmix)
 endif()
 
 add_dependencies(quarvel_support quarvel_clips PelmixDouble)
 target_link_libraries(quarvel_support PRIVATE ${CMAKE_DL_LIBS})
 target_compile_definitions(quarvel_support
-  PUBLIC QUARVEL_REAL_PLAYER=$<TARGET_EXISTS:Pelmix>
+  PUBLIC QUARVEL_REAL_PLAYER=${real_player}
   PRIVATE QUARVEL_CLIP_FOLDER="${clip_folder}" QUARVEL_FFMPEG="${FFMPEG_PROGRAM}"
           QUARVEL_PLAYER_DOUBLE="$<TARGET_FILE:PelmixDouble>")
 if(QUARVEL_SANITIZE MATCHES "address")
