@@ -63,6 +63,7 @@ class WaveOut final : public SoundDevice {
   bool IsOpen() const { return device_ != nullptr; }
 
   void Queue(std::span<const int16_t> samples, uint32_t mostQueuedBytes) override {
+    if (samples.empty()) return;
     const std::lock_guard lock(mutex_);
     size_t queuedBytes = 0;
     for (auto block = queued_.begin(); block != queued_.end();) {
