@@ -44,6 +44,7 @@ if(NOT built_options STREQUAL "${ffmpeg_options}")
 endif()
 
 set(ENV{PKG_CONFIG_LIBDIR} ${ffmpeg_prefix}/lib/pkgconfig:$ENV{PKG_CONFIG_LIBDIR})
+# Else the toolchain's root would hide the libraries that pkg-config names.
 list(APPEND CMAKE_FIND_ROOT_PATH ${ffmpeg_prefix})
 
 # Where the player is built, and Windows finds its DLLs.
