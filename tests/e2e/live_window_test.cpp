@@ -28,13 +28,16 @@ class LiveWindowTest : public LiveFixture {
   sim::Collector<int> stops;
 };
 
-TEST_F(LiveWindowTest, APictureShowsTheClipAndARecordingPlaysBack) {
+class LiveWindowOfEachCodec : public LiveWindowTest, public testing::WithParamInterface<sim::Codec> {};
+INSTANTIATE_TEST_SUITE_P(, LiveWindowOfEachCodec, testing::ValuesIn(sim::kCodecs), sim::CodecName());
+
+TEST_P(LiveWindowOfEachCodec, APictureShowsTheClipAndARecordingPlaysBackAndSeeks) {
   if (!sim::kRealPlayer) GTEST_SKIP() << "needs the real player";
   const std::string recording = folder.File("live.h264");
   const int32_t handle = Play(0, kWindow);
   ASSERT_TRUE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
   EXPECT_FALSE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
-  MediaLink()->StreamPackets(Data(""), clip.Bytes(), 1400);
+  MediaLink()->StreamPackets(Data(""), sim::Clip(sim::kStreamStart, false, GetParam()).Bytes(), 1400);
 
   EXPECT_TRUE(sim::Eventually([&] { return Shown(handle) == kLastPicture; }));
   EXPECT_TRUE(VELTRA_StopLocalRecord(handle));
@@ -48,6 +51,10 @@ TEST_F(LiveWindowTest, APictureShowsTheClipAndARecordingPlaysBack) {
   VELTRA_LocalPlayCtrl(file, VELTRA_LOCAL_PLAY_FAST, 4);
   ASSERT_TRUE(fileEnded.Wait());
   EXPECT_EQ(Shown(file), kLastPicture);
+
+  ASSERT_TRUE(VELTRA_LocalPlayCtrl(file, VELTRA_LOCAL_PLAY_PAUSE, 0) && VELTRA_SetPlayPos(file, 0.5F));
+  EXPECT_TRUE(sim::Eventually([&] { return Shown(file) == 25; }));
+  EXPECT_TRUE(VELTRA_StopLocalPlay(file));
 }
 
 TEST_F(LiveWindowTest, TheStreamCountsFromTheAnswerOn) {
