@@ -109,7 +109,13 @@ TEST(Korrin, CutsAnEncodersOwnOutputAndGivesItsLastPictureAtTheEnd) {
 }
 
 TEST(Korrin, CutsH265AtEveryByteTheSame) {
-  const sim::MediaStream stream = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265);
+  sim::MediaStream stream = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265);
+  // A second segment of each picture's slice, as an encoder writes where it splits a picture.
+  for (size_t i = 0; i + 1 < stream.frames.size(); ++i) {
+    std::string& bytes = stream.frames[i].bytes;
+    const std::string header = bytes.substr(bytes.rfind("\0\0\1"s) + 3, 2);
+    bytes += "\0\0\1"s + header + "\x7F segment";
+  }
   const std::string bytes = stream.Bytes();
   for (size_t split = 1; split < bytes.size(); ++split) {
     Reader reader;
