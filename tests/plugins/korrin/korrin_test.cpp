@@ -109,18 +109,20 @@ TEST(Korrin, CutsAnEncodersOwnOutputAndGivesItsLastPictureAtTheEnd) {
 }
 
 TEST(Korrin, CutsH265AtEveryByteTheSame) {
+  // Two key frames, and no end mark: the last picture is complete at the end.
   sim::MediaStream stream = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265);
+  stream.frames.resize(12);
   // A second segment of each picture's slice, as an encoder writes where it splits a picture.
-  for (size_t i = 0; i + 1 < stream.frames.size(); ++i) {
-    std::string& bytes = stream.frames[i].bytes;
-    const std::string header = bytes.substr(bytes.rfind("\0\0\1"s) + 3, 2);
-    bytes += "\0\0\1"s + header + "\x7F segment";
+  for (MediaFrame& frame : stream.frames) {
+    const std::string header = frame.bytes.substr(frame.bytes.rfind("\0\0\1"s) + 3, 2);
+    frame.bytes += "\0\0\1"s + header + "\x7F segment";
   }
   const std::string bytes = stream.Bytes();
   for (size_t split = 1; split < bytes.size(); ++split) {
     Reader reader;
     reader.Feed(bytes.substr(0, split));
     reader.Feed(bytes.substr(split));
+    reader.Finish();
     ASSERT_TRUE(reader.frames == stream.frames) << "split at " << split;
   }
 }
