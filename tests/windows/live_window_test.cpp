@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
-
 #include "e2e/live_fixture.h"
 #include "support/media_stream.h"
 #include "support/picture.h"
@@ -62,14 +60,11 @@ class Window {
   HWND handle_ = nullptr;
 };
 
-struct Clip {
-  const char* codec;
-  std::function<sim::MediaStream()> make;
-};
-
-class LiveWindow : public LiveFixture, public testing::WithParamInterface<Clip> {
+class LiveWindow : public LiveFixture, public testing::WithParamInterface<sim::Codec> {
  protected:
   static constexpr int kLastPicture = sim::kClipPictures - 1;
+
+  std::string ClipBytes() const { return sim::Clip(sim::kStreamStart, false, GetParam()).Bytes(); }
 
   // Which of the clip's pictures a picture of the view shows.
   std::optional<int> Caught(int32_t handle) const {
@@ -90,7 +85,7 @@ TEST_P(LiveWindow, ShowsTheClipPicturesItAndRecordsItForLocalPlay) {
   const int32_t handle = Play(0, window.Handle());
   ASSERT_GT(handle, 0);
   ASSERT_TRUE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
-  MediaLink()->StreamPackets(Data(""), GetParam().make().Bytes(), 1400);
+  MediaLink()->StreamPackets(Data(""), ClipBytes(), 1400);
 
   EXPECT_TRUE(sim::Eventually([&] { return sim::ClipPictureNumber(window.Pixels()) == kLastPicture; }));
   EXPECT_EQ(Caught(handle), kLastPicture);
@@ -112,12 +107,11 @@ TEST_P(LiveWindow, ShowsTheClipPicturesItAndRecordsItForLocalPlay) {
 TEST_P(LiveWindow, DecodesWithoutAWindow) {
   const int32_t handle = Play(0, VELTRA_HIDDEN_WINDOW);
   ASSERT_GT(handle, 0);
-  MediaLink()->StreamPackets(Data(""), GetParam().make().Bytes(), 1400);
+  MediaLink()->StreamPackets(Data(""), ClipBytes(), 1400);
   EXPECT_TRUE(sim::Eventually([&] { return Caught(handle) == kLastPicture; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, LiveWindow, testing::Values(Clip{"H264", [] { return sim::Clip(); }}),
-                         [](const auto& clip) { return std::string(clip.param.codec); });
+INSTANTIATE_TEST_SUITE_P(, LiveWindow, testing::ValuesIn(sim::kCodecs), sim::CodecName());
 
 }  // namespace
 }  // namespace e2e
