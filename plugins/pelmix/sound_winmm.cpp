@@ -5,8 +5,10 @@
 // Left out by WIN32_LEAN_AND_MEAN.
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <iterator>
 #include <list>
 #include <mutex>
 #include <thread>
