@@ -1,5 +1,5 @@
 # The system's packages, as the targets Threads::Threads, quarvel_asio, quarvel_json and GTest::gtest_main.
-# A cross build compiles JsonCpp and GoogleTest from the system's sources.
+# A cross build compiles JsonCpp, GoogleTest and the player's part of FFmpeg from the system's sources.
 
 find_package(Threads REQUIRED)
 
@@ -30,6 +30,7 @@ if(CMAKE_CROSSCOMPILING)
   file(GLOB json_sources ${JSONCPP_SOURCE_DIR}/src/lib_json/*.cpp)
   add_library(quarvel_json STATIC ${json_sources})
   target_include_directories(quarvel_json SYSTEM PUBLIC ${JSONCPP_SOURCE_DIR}/include)
+  include(cmake/ffmpeg.cmake)
 else()
   find_package(jsoncpp CONFIG REQUIRED)
   add_library(quarvel_json INTERFACE)

@@ -29,7 +29,9 @@ install_packages() {
 configure() {
   local packages=(cmake ninja-build ccache pkg-config libasio-dev ffmpeg)
   if [[ $1 == windows ]]; then
-    packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64)
+    packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64 xvfb)
+    # What FFmpeg's own build needs.
+    packages+=(make nasm)
   elif [[ $1 == fuzz ]]; then
     packages=(cmake ninja-build ccache libasio-dev libjsoncpp-dev g++ mold clang libclang-rt-14-dev llvm)
   else

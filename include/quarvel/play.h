@@ -19,7 +19,7 @@ typedef void (*VELTRA_DrawCallback)(int32_t playHandle, void* deviceContext, VEL
 typedef void (*VELTRA_FileEndCallback)(int32_t playHandle, VELTRA_USER user);
 
 /** Information that travels with a picture; data is lent for the call. The bundled player gives type 5 and
- * an H.264 user-data message: its 16-byte identifier, then its content. */
+ * a user-data message of H.264 or H.265: its 16-byte identifier, then its content. */
 typedef void (*VELTRA_InfoFrameCallback)(int32_t playHandle, int32_t type, const uint8_t* data,
                                          int32_t length, VELTRA_USER user);
 

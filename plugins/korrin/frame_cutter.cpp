@@ -35,7 +35,15 @@ size_t AudioPacketLength(ByteView header) {
   return samples >= 1 && samples <= kMostAudioSamples ? kAudioHeaderLength + samples : 0;
 }
 
-bool EndsPicture(UnitType type) { return type == UnitType::kEndOfSequence || type == UnitType::kEndOfStream; }
+// The index of a parameter set among those kept.
+std::optional<size_t> ParameterSetIndex(UnitRole role) {
+  switch (role) {
+    case UnitRole::kVideoParameters: return 0;
+    case UnitRole::kSequenceParameters: return 1;
+    case UnitRole::kPictureParameters: return 2;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -75,10 +83,26 @@ const ReaderFrame* FrameCutter::Next() {
 }
 
 std::vector<uint8_t> FrameCutter::MissingParameterSets() const {
-  if (!frameLacksParameters_) return {};
-  std::vector<uint8_t> sets = sequenceParameters_;
-  sets.insert(sets.end(), pictureParameters_.begin(), pictureParameters_.end());
+  std::vector<uint8_t> sets;
+  if (!frameLacksParameters_) return sets;
+  for (const std::vector<uint8_t>& set : parameterSets_) sets.insert(sets.end(), set.begin(), set.end());
   return sets;
+}
+
+UnitSyntax* FrameCutter::Syntax() {
+  switch (codec_) {
+    case KORRIN_CODEC_H264: return &h264_;
+    case KORRIN_CODEC_H265: return &h265_;
+    default: return nullptr;
+  }
+}
+
+// Nothing of the other codec holds in the new one: its pictures need a key frame of their own.
+void FrameCutter::SwitchTo(KORRIN_Codec codec) {
+  DropPicture();
+  codec_ = codec;
+  parameterSets_ = {};
+  format_ = {};
 }
 
 ByteView FrameCutter::Uncut() const {
@@ -102,45 +126,55 @@ bool FrameCutter::SkipToStartCode() {
   return found;
 }
 
-std::optional<FrameCutter::Piece> FrameCutter::FindUnit(size_t startCodeLength) {
+std::optional<FrameCutter::Piece> FrameCutter::FindUnit(size_t startCodeLength, UnitRole role) {
   const ByteView bytes = Uncut();
-  const size_t payload = startCodeLength + 1;
+  const size_t payload = startCodeLength + Syntax()->HeaderLength();
   size_t end = payload;
-  if (!EndsPicture(TypeOf(bytes[startCodeLength]))) {
+  if (role != UnitRole::kEnd) {
     end = FindStartCode(bytes, std::max(payload, searched_));
     if (end == bytes.size() && ends_.empty()) {
       searched_ = end - kLongStartCode;
       return std::nullopt;
     }
   }
-  return Piece{bytes.first(end), bytes.subspan(startCodeLength, end - startCodeLength)};
+  return Piece{bytes.first(end), bytes.subspan(startCodeLength, end - startCodeLength), role};
 }
 
 const ReaderFrame* FrameCutter::CutInput() {
   while (SkipToStartCode()) {
     const ByteView bytes = Uncut();
     const size_t startCodeLength = bytes[kShortStartCode - 1] == 1 ? kShortStartCode : kLongStartCode;
-    const uint8_t header = bytes[startCodeLength];
+    const ByteView unit = bytes.subspan(startCodeLength);
 
-    if (header == kAudioMarker) {
+    if (unit[0] == kAudioMarker) {
       if (bytes.size() < kAudioHeaderLength) return nullptr;
       if (const size_t length = AudioPacketLength(bytes); length > 0) {
         if (picture_.kind) return EmitPicture();
         return length <= bytes.size() ? EmitAudio(length) : nullptr;
       }
     }
-    if (!IsUnitHeader(header)) {
+    if (MayNameCodec(unit[0])) {
+      if (unit.size() < kBytesThatNameACodec) return nullptr;
+      if (const std::optional<KORRIN_Codec> named = NamedCodec(unit); named && named != codec_) {
+        if (picture_.kind) return EmitPicture();
+        SwitchTo(*named);
+      }
+    }
+    UnitSyntax* syntax = Syntax();
+    if (syntax != nullptr && unit.size() < syntax->HeaderLength()) return nullptr;
+    const UnitRole role = syntax != nullptr ? syntax->RoleOf(unit) : UnitRole::kSkipped;
+    if (role == UnitRole::kSkipped) {
       Advance(startCodeLength);
       continue;
     }
 
-    const bool endsPicture = EndsPicture(TypeOf(header));
+    const bool endsPicture = role == UnitRole::kEnd;
     if (picture_.kind && !endsPicture) {
-      if (bytes.size() == startCodeLength + 1) return nullptr;
-      if (BeginsPicture(header, bytes[startCodeLength + 1])) return EmitPicture();
+      if (unit.size() == syntax->HeaderLength()) return nullptr;
+      if (syntax->BeginsPicture(unit)) return EmitPicture();
     }
 
-    const std::optional<Piece> piece = FindUnit(startCodeLength);
+    const std::optional<Piece> piece = FindUnit(startCodeLength, role);
     if (pictureBytes_.size() + (piece ? piece->bytes.size() : searched_) > kLongestPicture) {
       DropPicture();
       Advance(startCodeLength);
@@ -155,21 +189,23 @@ const ReaderFrame* FrameCutter::CutInput() {
 }
 
 void FrameCutter::AddToPicture(const Piece& piece) {
-  const UnitType type = TypeOf(piece.unit.front());
-  if (EndsPicture(type) && !picture_.kind) return;
+  if (piece.role == UnitRole::kEnd && !picture_.kind) return;
   if (pictureBytes_.empty()) picture_.offset = offset_;
   pictureBytes_.insert(pictureBytes_.end(), piece.bytes.begin(), piece.bytes.end());
 
-  if (IsSlice(type)) {
-    if (!picture_.kind) picture_.kind = KindOfSlice(piece.unit);
-  } else if (type == UnitType::kSupplement) {
-    time_ = ReadTimeMessage(piece.unit).value_or(time_);
-  } else if (type == UnitType::kSequenceParameters) {
-    format_ = ReadSequenceParameters(piece.unit).value_or(format_);
-    sequenceParameters_.assign(piece.bytes.begin(), piece.bytes.end());
-    picture_.hasParameters = true;
-  } else if (type == UnitType::kPictureParameters) {
-    pictureParameters_.assign(piece.bytes.begin(), piece.bytes.end());
+  UnitSyntax& syntax = *Syntax();
+  if (piece.role == UnitRole::kSlice) {
+    if (!picture_.kind) picture_.kind = syntax.KindOfSlice(piece.unit);
+  } else if (piece.role == UnitRole::kSupplement) {
+    time_ = syntax.ReadTimeMessage(piece.unit).value_or(time_);
+  } else if (const std::optional<size_t> index = ParameterSetIndex(piece.role)) {
+    parameterSets_[*index].assign(piece.bytes.begin(), piece.bytes.end());
+    if (piece.role == UnitRole::kSequenceParameters) {
+      format_ = syntax.ReadSequenceParameters(piece.unit).value_or(format_);
+      picture_.hasParameters = true;
+    } else if (piece.role == UnitRole::kPictureParameters) {
+      syntax.ReadPictureParameters(piece.unit);
+    }
   }
 }
 
@@ -190,6 +226,7 @@ const ReaderFrame* FrameCutter::EmitPicture() {
             .decodable = keyFrameSeen_,
             .mediaKind = KORRIN_MEDIA_VIDEO,
             .videoKind = static_cast<uint32_t>(kind),
+            .codec = static_cast<uint32_t>(codec_),
             .time = time_,
             .rate = format_.rate,
             .width = format_.width,

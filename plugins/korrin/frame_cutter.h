@@ -1,6 +1,7 @@
 // Cuts a stream in the format of docs/stream-format.md into frames. For one thread at a time.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "korrin/h264.h"
+#include "korrin/h265.h"
 #include "korrin/korrin.h"
 
 namespace korrin {
@@ -39,6 +41,7 @@ class FrameCutter {
   struct Piece {
     ByteView bytes;
     ByteView unit;  // without the start code
+    UnitRole role;
   };
 
   struct Picture {
@@ -50,7 +53,10 @@ class FrameCutter {
   ByteView Uncut() const;
   void Advance(size_t length);
   bool SkipToStartCode();
-  std::optional<Piece> FindUnit(size_t startCodeLength);
+  std::optional<Piece> FindUnit(size_t startCodeLength, UnitRole role);
+  // Null until the stream has named its codec.
+  UnitSyntax* Syntax();
+  void SwitchTo(KORRIN_Codec codec);
   void AddToPicture(const Piece& piece);
   void DropPicture();
   const ReaderFrame* CutInput();
@@ -66,10 +72,13 @@ class FrameCutter {
   Picture picture_;
   std::vector<uint8_t> pictureBytes_;
   bool keyFrameSeen_ = false;
+  KORRIN_Codec codec_ = KORRIN_CODEC_NONE;
+  H264Syntax h264_;
+  H265Syntax h265_;
   PictureFormat format_;
   ReaderTime time_{};
-  std::vector<uint8_t> sequenceParameters_;
-  std::vector<uint8_t> pictureParameters_;
+  // The latest video, sequence and picture parameter sets, with their start codes.
+  std::array<std::vector<uint8_t>, 3> parameterSets_;
 
   ReaderFrame frame_{};
   std::vector<uint8_t> frameBytes_;

@@ -13,6 +13,7 @@ extern "C" {
 
 enum KORRIN_MediaKind { KORRIN_MEDIA_VIDEO = 1, KORRIN_MEDIA_AUDIO = 2, KORRIN_MEDIA_INFO = 3 };
 enum KORRIN_VideoKind { KORRIN_VIDEO_KEY = 0, KORRIN_VIDEO_PREDICTED = 1, KORRIN_VIDEO_BIDIRECTIONAL = 2 };
+enum KORRIN_Codec { KORRIN_CODEC_NONE = 0, KORRIN_CODEC_H264 = 1, KORRIN_CODEC_H265 = 2 };
 
 typedef struct ReaderTime {
   uint32_t year;
@@ -31,9 +32,9 @@ typedef struct ReaderFrame {
   uint32_t decodable; /* 0 for a picture whose key frame was missed */
   uint32_t mediaKind; /* enum KORRIN_MediaKind */
   uint32_t videoKind; /* enum KORRIN_VideoKind */
-  uint32_t reserved0;
-  ReaderTime time; /* all 0 when the stream has given none */
-  uint32_t rate;   /* pictures or samples per second; 0 when unknown */
+  uint32_t codec;     /* enum KORRIN_Codec of a picture; none for audio */
+  ReaderTime time;    /* all 0 when the stream has given none */
+  uint32_t rate;      /* pictures or samples per second; 0 when unknown */
   uint16_t width;
   uint16_t reserved1;
   uint16_t height;

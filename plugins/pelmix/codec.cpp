@@ -52,15 +52,20 @@ std::vector<std::span<const uint8_t>> UserDataOf(const AVFrame& picture) {
   return messages;
 }
 
-std::unique_ptr<Decoder> Decoder::Open() {
-  CodecContext context = NewContext(avcodec_find_decoder(AV_CODEC_ID_H264));
-  if (!context) return nullptr;
-  context->max_pixels = kMostPixels;
-  if (avcodec_open2(context.get(), nullptr, nullptr) != 0) return nullptr;
-  return std::make_unique<Decoder>(std::move(context));
+bool Decoder::Prepare(KORRIN_Codec codec) {
+  if (codec == codec_) return context_ != nullptr;
+  codec_ = codec;
+  draining_ = false;
+  const AVCodecID identifier = codec == KORRIN_CODEC_H265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
+  context_ = NewContext(codec != KORRIN_CODEC_NONE ? avcodec_find_decoder(identifier) : nullptr);
+  if (!context_) return false;
+  context_->max_pixels = kMostPixels;
+  if (avcodec_open2(context_.get(), nullptr, nullptr) != 0) context_.reset();
+  return context_ != nullptr;
 }
 
-Picture Decoder::Decode(std::span<const uint8_t> frame) {
+Picture Decoder::Decode(std::span<const uint8_t> frame, KORRIN_Codec codec) {
+  if (!Prepare(codec)) return nullptr;
   if (draining_) Reset();
   const Packet packet(av_packet_alloc());
   if (!packet || av_new_packet(packet.get(), static_cast<int>(frame.size())) != 0) return nullptr;
@@ -72,6 +77,7 @@ Picture Decoder::Decode(std::span<const uint8_t> frame) {
 }
 
 Picture Decoder::Drain() {
+  if (!context_) return nullptr;
   draining_ = true;
   avcodec_send_packet(context_.get(), nullptr);
   return Receive();
@@ -79,7 +85,7 @@ Picture Decoder::Drain() {
 
 void Decoder::Reset() {
   draining_ = false;
-  avcodec_flush_buffers(context_.get());
+  if (context_) avcodec_flush_buffers(context_.get());
 }
 
 Picture Decoder::Receive() {

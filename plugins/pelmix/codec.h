@@ -1,10 +1,13 @@
-// H.264 in and JPEG out, through FFmpeg. Each object is for one thread at a time and starts no thread itself.
+// H.264 or H.265 in and JPEG out, through FFmpeg. Each object is for one thread at a time and starts no
+// thread itself.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "korrin/korrin.h"
 
 struct AVCodecContext;
 struct AVFrame;
@@ -27,22 +30,20 @@ using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
 
 class Decoder {
  public:
-  // Null when FFmpeg has no H.264 decoder.
-  static std::unique_ptr<Decoder> Open();
-
-  explicit Decoder(CodecContext context) : context_(std::move(context)) {}
-
-  // The next picture to show; null for damaged input, and while pictures are held back to be reordered.
-  Picture Decode(std::span<const uint8_t> frame);
+  // The next picture to show; null for damaged input, for a codec that FFmpeg lacks, and while pictures are
+  // held back to be reordered. A frame of another codec than the one before starts afresh.
+  Picture Decode(std::span<const uint8_t> frame, KORRIN_Codec codec);
   // At the end of the input: the pictures held back, one for each call.
   Picture Drain();
   // Forgets the pictures so far. Needed before input from another position.
   void Reset();
 
  private:
+  bool Prepare(KORRIN_Codec codec);
   Picture Receive();
 
   CodecContext context_;
+  KORRIN_Codec codec_ = KORRIN_CODEC_NONE;
   bool draining_ = false;
 };
 

@@ -24,7 +24,7 @@ extern "C" {
 enum {
   PELMIX_TALK_PORT = 499,   /* the highest port; used without PELMIX_GetPort, which never hands it out */
   PELMIX_HIDDEN_WINDOW = 1, /* like 0: decode, but show nothing */
-  PELMIX_INFO_USER_DATA = 5 /* info-frame type: an H.264 user-data message */
+  PELMIX_INFO_USER_DATA = 5 /* info-frame type: a user-data message of H.264 or H.265 */
 };
 
 enum PELMIX_StreamMode {

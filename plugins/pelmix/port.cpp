@@ -87,11 +87,7 @@ bool Port::Play(uintptr_t window) {
     playing->window = window;
   }
   if (!playing_) {
-    std::unique_ptr<Decoder> decoder = Decoder::Open();
-    if (!decoder) return false;
-    thread_ = std::thread([port = shared_from_this(), playing, decoder = std::move(decoder)] {
-      port->Present(*playing, *decoder);
-    });
+    thread_ = std::thread([port = shared_from_this(), playing] { port->Present(*playing); });
     playing_ = playing;
   }
   playing->paused = false;

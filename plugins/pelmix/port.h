@@ -104,7 +104,7 @@ class Port : public std::enable_shared_from_this<Port> {
   };
 
   // The body of the port's thread.
-  void Present(Playing& playing, Decoder& decoder);
+  void Present(Playing& playing);
   static bool IsOnPortThread();
 
   Source* CurrentSource() const;

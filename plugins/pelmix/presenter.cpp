@@ -19,8 +19,7 @@ thread_local bool onPortThread = false;
 // Holds the port's lock except within Unlocked, after which anything may have changed.
 class Port::Presenter {
  public:
-  Presenter(Port& port, Playing& playing, Decoder& decoder)
-      : port_(port), playing_(playing), decoder_(decoder), lock_(port.mutex_) {}
+  Presenter(Port& port, Playing& playing) : port_(port), playing_(playing), lock_(port.mutex_) {}
 
   void Run() {
     if (!playing_.stopped && port_.file_) Notify(port_.callbacks_.fileIndexed);
@@ -73,7 +72,7 @@ class Port::Presenter {
   void PlayPicture(const std::shared_ptr<const Frame>& frame) {
     latest_ = frame;
     Picture picture;
-    Unlocked([&] { picture = decoder_.Decode(frame->bytes); });
+    Unlocked([&] { picture = decoder_.Decode(frame->bytes, frame->codec); });
     if (IsOutdated() || frame->passedOver) return;
     Pace();
     if (picture) Show(picture);
@@ -134,16 +133,16 @@ class Port::Presenter {
 
   Port& port_;
   Playing& playing_;
-  Decoder& decoder_;
+  Decoder decoder_;
   Renderer renderer_;
   std::shared_ptr<const Frame> latest_;  // the last picture given to the decoder
   Lock lock_;
 };
 
-void Port::Present(Playing& playing, Decoder& decoder) {
+void Port::Present(Playing& playing) {
   onPortThread = true;
   try {
-    Presenter(*this, playing, decoder).Run();
+    Presenter(*this, playing).Run();
   } catch (const std::bad_alloc&) {
     // The picture stands still until the port is stopped, which is better than ending the host.
   }

@@ -1,9 +1,6 @@
 #include "pelmix/sound.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 #include "korrin/frame_cutter.h"
@@ -11,22 +8,9 @@
 namespace pelmix {
 namespace {
 
-constexpr uint16_t kSpeakerBlock = 256;
 constexpr uint32_t kMostQueuedBytes = 2 * korrin::kAudioRate * sizeof(int16_t);
 
-// SDL's starting and stopping, and its table of devices, have no lock of their own.
-std::mutex deviceMutex;
-
 thread_local bool insideCapture = false;
-
-SDL_AudioSpec Mono(int samplesPerSecond, uint16_t samplesPerBlock, SDL_AudioCallback callback, void* user) {
-  return {.freq = samplesPerSecond,
-          .format = AUDIO_S16SYS,
-          .channels = 1,
-          .samples = samplesPerBlock,
-          .callback = callback,
-          .userdata = user};
-}
 
 int16_t FromALaw(uint8_t sent) {
   constexpr int kEvenBits = 0x55;
@@ -41,49 +25,31 @@ int16_t FromALaw(uint8_t sent) {
 
 }  // namespace
 
-SoundDevice::SoundDevice(bool capture, const SDL_AudioSpec& format) {
-  const std::lock_guard lock(deviceMutex);
-  // SDL would otherwise take the host's interrupt and termination signals.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  id_ = SDL_OpenAudioDevice(nullptr, capture, &format, nullptr, 0);
-  if (id_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  SDL_PauseAudioDevice(id_, SDL_FALSE);
-}
-
-SoundDevice::~SoundDevice() {
-  if (id_ == 0) return;
-  const std::lock_guard lock(deviceMutex);
-  SDL_CloseAudioDevice(id_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-Speaker::Speaker() : device_(false, Mono(korrin::kAudioRate, kSpeakerBlock, nullptr, nullptr)) {}
+Speaker::Speaker() : device_(SoundDevice::OpenSpeaker(korrin::kAudioRate)) {}
 
 void Speaker::Play(std::span<const uint8_t> samples) {
+  if (!device_) return;
   std::vector<int16_t> linear(samples.size());
   std::transform(samples.begin(), samples.end(), linear.begin(), FromALaw);
-  if (SDL_GetQueuedAudioSize(device_.Id()) > kMostQueuedBytes) DropQueued();
-  SDL_QueueAudio(device_.Id(), linear.data(), static_cast<uint32_t>(linear.size() * sizeof(int16_t)));
+  device_->Queue(linear, kMostQueuedBytes);
 }
 
-void Speaker::DropQueued() { SDL_ClearQueuedAudio(device_.Id()); }
+void Speaker::DropQueued() {
+  if (device_) device_->DropQueued();
+}
 
 Microphone::Microphone(int samplesPerSecond, uint16_t samplesPerBlock, PELMIX_CaptureCallback callback,
                        uint32_t user)
     : callback_(callback),
       user_(user),
-      device_(true, Mono(samplesPerSecond, samplesPerBlock, OnBlock, this)) {}
+      device_(SoundDevice::OpenMicrophone(samplesPerSecond, samplesPerBlock,
+                                          [this](std::span<const uint8_t> samples) { OnBlock(samples); })) {}
 
 bool Microphone::IsInsideCallback() { return insideCapture; }
 
-void Microphone::OnBlock(void* microphone, uint8_t* data, int length) {
-  const auto& self = *static_cast<const Microphone*>(microphone);
+void Microphone::OnBlock(std::span<const uint8_t> samples) const {
   insideCapture = true;
-  self.callback_(data, static_cast<uint32_t>(length), self.user_);
+  callback_(samples.data(), static_cast<uint32_t>(samples.size()), user_);
   insideCapture = false;
 }
 

@@ -17,6 +17,7 @@ struct Frame {
   std::vector<uint8_t> bytes;
   bool isPicture = false;
   bool isKey = false;
+  KORRIN_Codec codec = KORRIN_CODEC_NONE;
   // On the way from a key frame to the target of a seek: decoded, but not presented.
   bool passedOver = false;
   ReaderTime time{};
@@ -41,6 +42,7 @@ inline std::shared_ptr<Frame> CopyFrame(const korrin::FrameCutter& cutter, const
   auto frame = std::make_shared<Frame>(Frame{.bytes = cutter.MissingParameterSets(),
                                              .isPicture = cut.mediaKind == KORRIN_MEDIA_VIDEO,
                                              .isKey = IsKeyFrame(cut),
+                                             .codec = static_cast<KORRIN_Codec>(cut.codec),
                                              .time = cut.time,
                                              .start = start,
                                              .duration = DurationOf(cut)});

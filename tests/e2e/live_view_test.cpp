@@ -6,6 +6,7 @@
 
 #include "e2e/live_fixture.h"
 #include "support/media_stream.h"
+#include "support/noise.h"
 
 namespace e2e {
 namespace {
@@ -91,6 +92,17 @@ TEST_F(LiveViewTest, AClipArrivesByteForByteAndFrameForFrame) {
   EXPECT_TRUE(frames.WaitForCount(clip.frames.size()) == clip.frames);
   VELTRA_StopRealPlay(handle, 0);
   EXPECT_GT(laterFrames.Count(), 0U);
+}
+
+TEST_F(LiveViewTest, OnlyPicturesOfEitherCodecAndAudioBecomeFrames) {
+  const sim::MediaStream clip = sim::Clip(sim::kStreamStart, true, sim::Codec::kH265);
+  const int32_t handle = Play();
+  ASSERT_TRUE(VELTRA_SetRealDataCallBack_V2(handle, KeepFrame, UserWord(&frames)));
+  MediaLink()->StreamPackets(Data(""), sim::Noise(100'000) + clip.Bytes() + sim::Noise(100'000, 2), 1000);
+  ASSERT_TRUE(frames.WaitForCount(clip.frames.size()) == clip.frames);
+
+  MediaLink()->StreamPackets(Data(""), sim::Clip().Bytes(), 1000);
+  EXPECT_EQ(frames.WaitForCount(clip.frames.size() + sim::kClipPictures).back(), sim::Clip().frames.back());
 }
 
 TEST_F(LiveViewTest, ViewsOfOneStreamShareItUntilTheLastStop) {

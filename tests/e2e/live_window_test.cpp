@@ -1,5 +1,6 @@
 #include "e2e/live_fixture.h"
 #include "support/media_stream.h"
+#include "support/noise.h"
 #include "support/picture.h"
 #include "support/player_double.h"
 #include "support/temp_folder.h"
@@ -28,13 +29,16 @@ class LiveWindowTest : public LiveFixture {
   sim::Collector<int> stops;
 };
 
-TEST_F(LiveWindowTest, APictureShowsTheClipAndARecordingPlaysBack) {
+class LiveWindowOfEachCodec : public LiveWindowTest, public testing::WithParamInterface<sim::Codec> {};
+INSTANTIATE_TEST_SUITE_P(, LiveWindowOfEachCodec, testing::ValuesIn(sim::kCodecs), sim::CodecName());
+
+TEST_P(LiveWindowOfEachCodec, APictureShowsTheClipAndARecordingPlaysBackAndSeeks) {
   if (!sim::kRealPlayer) GTEST_SKIP() << "needs the real player";
   const std::string recording = folder.File("live.h264");
   const int32_t handle = Play(0, kWindow);
   ASSERT_TRUE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
   EXPECT_FALSE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
-  MediaLink()->StreamPackets(Data(""), clip.Bytes(), 1400);
+  MediaLink()->StreamPackets(Data(""), sim::Clip(sim::kStreamStart, false, GetParam()).Bytes(), 1400);
 
   EXPECT_TRUE(sim::Eventually([&] { return Shown(handle) == kLastPicture; }));
   EXPECT_TRUE(VELTRA_StopLocalRecord(handle));
@@ -48,6 +52,25 @@ TEST_F(LiveWindowTest, APictureShowsTheClipAndARecordingPlaysBack) {
   VELTRA_LocalPlayCtrl(file, VELTRA_LOCAL_PLAY_FAST, 4);
   ASSERT_TRUE(fileEnded.Wait());
   EXPECT_EQ(Shown(file), kLastPicture);
+
+  ASSERT_TRUE(VELTRA_LocalPlayCtrl(file, VELTRA_LOCAL_PLAY_PAUSE, 0) && VELTRA_SetPlayPos(file, 0.5F));
+  EXPECT_TRUE(sim::Eventually([&] { return Shown(file) == 25; }));
+  EXPECT_TRUE(VELTRA_StopLocalPlay(file));
+}
+
+TEST_F(LiveWindowTest, BytesOfNeitherCodecShowNothing) {
+  if (!sim::kRealPlayer) GTEST_SKIP() << "needs the real player";
+  const int32_t handle = Play(0, kWindow);
+  // The player takes each piece before the raw callback sees it.
+  ASSERT_TRUE(VELTRA_SetRealDataCallBack(handle, Keep, UserWord(&pieces)));
+  // Noise, and units that look almost like parameter sets of H.265 and H.264.
+  const std::string junk = sim::Noise(20'000) + std::string("\0\0\1\x42\x01\x0E\0\0\1\x67 ", 12);
+  MediaLink()->StreamPackets(Data(""), junk, 1000);
+  pieces.WaitForCount(21);
+  EXPECT_FALSE(Shown(handle));
+
+  MediaLink()->StreamPackets(Data(""), sim::Clip(sim::kStreamStart, false, sim::Codec::kH265).Bytes(), 1000);
+  EXPECT_TRUE(sim::Eventually([&] { return Shown(handle) == kLastPicture; }));
 }
 
 TEST_F(LiveWindowTest, TheStreamCountsFromTheAnswerOn) {

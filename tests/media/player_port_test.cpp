@@ -56,11 +56,12 @@ TEST_F(PlayerPort, OpensFeedsAndClosesAStream) {
   EXPECT_FALSE(port->InputData(AsBytes("abc")));
   port.reset();
 
-  EXPECT_EQ(player.TakeCalls(), (Calls{"GetPort()", "OpenStream(0, 0, 1, 7680000)", "SetStreamOpenMode(0, 0)",
-                                       "Play(0, 4294967303)", "InputData(0, 3)", "PlaySoundShare(0)",
-                                       "StartDataRecord(0, a.h264, 2)", "ResetBuffer(0, 3)",
-                                       "ResetBuffer(0, 1)", "ResetSourceBuffer(0)", "StopDataRecord(0)",
-                                       "StopSoundShare(0)", "Stop(0)", "CloseStream(0)", "FreePort(0)"}));
+  EXPECT_EQ(
+      player.TakeCalls(),
+      (Calls{"GetPort()", "OpenStream(0, 0, 1, 7680000)", "SetStreamOpenMode(0, 0)", "RigisterDrawFun(0)",
+             "Play(0, 4294967303)", "InputData(0, 3)", "PlaySoundShare(0)", "StartDataRecord(0, a.h264, 2)",
+             "ResetBuffer(0, 3)", "ResetBuffer(0, 1)", "ResetSourceBuffer(0)", "StopDataRecord(0)",
+             "StopSoundShare(0)", "Stop(0)", "CloseStream(0)", "FreePort(0)"}));
 }
 
 TEST_F(PlayerPort, AFailedOpenGivesItsPortAndThePlayerBack) {

@@ -17,18 +17,19 @@ TEST(StreamReader, DescribesEachFrameForTheApplication) {
 
   for (size_t i = 1; i < stream.frames.size(); ++i) {
     const sim::MediaFrame& sent = stream.frames[i];
+    // The first key frame was cut off, and with it the parameter sets that say the stream is H.264: the
+    // pictures up to the next one, frame 10, are skipped, the audio between them is not.
+    if (sent.kind != sim::FrameKind::kAudio && i < 10) continue;
     const std::optional<StreamFrame> frame = reader.NextFrame();
-    ASSERT_TRUE(frame && frame->hasContent);
+    ASSERT_TRUE(frame && frame->hasContent && frame->decodable);
     const StreamFrameInfo& info = frame->info;
     EXPECT_EQ(info.packetType, static_cast<int32_t>(sent.kind));
     EXPECT_TRUE(AsText({info.data, info.length}) == sent.bytes);
-    // The first key frame was cut off, and the second is frame 10.
-    EXPECT_EQ(frame->decodable, sent.kind == sim::FrameKind::kAudio || i >= 10);
     if (i != 10) continue;
     EXPECT_EQ(
         std::tuple(info.year, info.month, info.day, info.hour, info.minute, info.second, info.millisecond),
         std::tuple(2016U, 3U, 4U, 5U, 6U, 7U, 208U));
-    EXPECT_EQ(std::tuple(info.number, info.rate, info.width, info.height), std::tuple(9U, 25U, 160, 120));
+    EXPECT_EQ(std::tuple(info.number, info.rate, info.width, info.height), std::tuple(5U, 25U, 160, 120));
   }
   EXPECT_FALSE(reader.NextFrame());
 }

@@ -25,11 +25,32 @@ const std::string kParameterSets =
     "\x67\x42\xC0\x0B\xD9\x02\x84\x7E\x5C\x04\x40\x00\x00\x03\x00\x40\x00\x00\x0C\x83\xC5\x0A\x92"s +
     kStartCode + "\x68\xCB\x83\xCB\x20";
 
+struct CodecUnits {
+  std::string delimiter;
+  std::vector<std::string> keySlices;  // of the kinds that the clip has
+  std::string predictedSlice;
+  std::string supplement;  // the header of a message unit
+  std::string endOfStream;
+  const char* extension;
+};
+
+const CodecUnits& UnitsOf(Codec codec) {
+  static const CodecUnits h264{kDelimiter, {kKeySlice}, kPredictedSlice, "\x06", kEndOfStream, "h264"};
+  static const CodecUnits h265{kStartCode + "\x46\x01", {"\0\0\1\x28\x01"s, "\0\0\1\x2A\x01"s},
+                               "\0\0\1\x02\x01"s,       "\x4E\x01",
+                               kStartCode + "\x4A\x01", "h265"};
+  return codec == Codec::kH264 ? h264 : h265;
+}
+
+std::string LoadClip(const std::string& name, Codec codec) {
+  return LoadFile(QUARVEL_CLIP_FOLDER "/" + name + "." + UnitsOf(codec).extension);
+}
+
 constexpr size_t kSamplesPerPicture = 8000 / kPicturesPerSecond;
 
 // Adds the end mark and the audio.
-MediaStream Assemble(std::vector<MediaFrame> pictures, bool audio) {
-  if (!pictures.empty()) pictures.back().bytes += kEndOfStream;
+MediaStream Assemble(std::vector<MediaFrame> pictures, bool audio, Codec codec = Codec::kH264) {
+  if (!pictures.empty()) pictures.back().bytes += UnitsOf(codec).endOfStream;
   MediaStream stream;
   for (const MediaFrame& picture : pictures) {
     stream.frames.push_back(picture);
@@ -72,12 +93,14 @@ std::string AudioPacket(std::string_view samples) {
   return packet.append(samples);
 }
 
-std::string TimeMessage(const FrameTime& time) {
+std::string NameOf(Codec codec) { return codec == Codec::kH264 ? "H264" : "H265"; }
+
+std::string TimeMessage(const FrameTime& time, Codec codec) {
   std::array<char, 128> text{};
   const int length =
       std::snprintf(text.data(), text.size(), "QuarvelFrameTime%04d-%02d-%02d %02d:%02d:%02d.%03d", time.year,
                     time.month, time.day, time.hour, time.minute, time.second, time.millisecond);
-  return kStartCode + "\x06\x05" + static_cast<char>(length) + text.data() + "\x80";
+  return kStartCode + UnitsOf(codec).supplement + "\x05" + static_cast<char>(length) + text.data() + "\x80";
 }
 
 MediaStream SyntheticStream(const SyntheticOptions& options) {
@@ -95,21 +118,24 @@ MediaStream SyntheticStream(const SyntheticOptions& options) {
   return Assemble(std::move(pictures), options.audio);
 }
 
-MediaStream Clip(FrameTime start, bool audio) {
-  const std::string encoded = LoadFile(QUARVEL_CLIP_FOLDER "/clip.h264");
+MediaStream Clip(FrameTime start, bool audio, Codec codec) {
+  const CodecUnits& units = UnitsOf(codec);
+  const std::string encoded = LoadClip("clip", codec);
   std::vector<MediaFrame> pictures;
   for (size_t begin = 0; begin < encoded.size();) {
-    const size_t end = std::min(encoded.find(kDelimiter, begin + 1), encoded.size());
+    const size_t end = std::min(encoded.find(units.delimiter, begin + 1), encoded.size());
     std::string bytes = encoded.substr(begin, end - begin);
     const FrameTime time = start.Plus(static_cast<int64_t>(pictures.size()) * 1000 / kPicturesPerSecond);
-    const bool key = bytes.find(kKeySlice) != std::string::npos;
-    bytes.insert(bytes.find(key ? kKeySlice : kPredictedSlice), TimeMessage(time).substr(1));
+    size_t slice = bytes.find(units.predictedSlice);
+    for (const std::string& keySlice : units.keySlices) slice = std::min(slice, bytes.find(keySlice));
+    const bool key = bytes.compare(slice, units.predictedSlice.size(), units.predictedSlice) != 0;
+    bytes.insert(slice, TimeMessage(time, codec).substr(1));
     pictures.push_back({key ? FrameKind::kKey : FrameKind::kPredicted, bytes, time});
     begin = end;
   }
-  return Assemble(std::move(pictures), audio);
+  return Assemble(std::move(pictures), audio, codec);
 }
 
-std::string PlainEncoderOutput() { return LoadFile(QUARVEL_CLIP_FOLDER "/plain.h264"); }
+std::string PlainEncoderOutput(Codec codec) { return LoadClip("plain", codec); }
 
 }  // namespace sim

@@ -59,21 +59,34 @@ struct SyntheticOptions {
 // Any size, for readers only: the pictures' content is noise that no decoder can show.
 MediaStream SyntheticStream(const SyntheticOptions& options = {});
 
+enum class Codec { kH264, kH265 };
+inline constexpr Codec kCodecs[] = {Codec::kH264, Codec::kH265};
+
+std::string NameOf(Codec codec);
+
+// Names the tests that take a codec as their parameter.
+struct CodecName {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& test) const {
+    return NameOf(test.param);
+  }
+};
+
 inline constexpr size_t kClipPictures = 50;
 inline constexpr size_t kClipKeyInterval = 10;
 
 // Two seconds that ffmpeg encoded. Each picture is red at the top left, green at the top right, blue at the
 // bottom left, and at the bottom right a grey that tells its number: see support/picture.h.
-MediaStream Clip(FrameTime start = kStreamStart, bool audio = false);
+MediaStream Clip(FrameTime start = kStreamStart, bool audio = false, Codec codec = Codec::kH264);
 
 // The same pictures just as an encoder with its usual settings writes them: no times, no end mark,
-// bidirectional pictures and three slices to a picture.
-std::string PlainEncoderOutput();
+// bidirectional pictures and, in H.264, three slices to a picture.
+std::string PlainEncoderOutput(Codec codec = Codec::kH264);
 
 // A packet of G.711 A-law samples, as talk sends it too.
 std::string AudioPacket(std::string_view samples);
 
-// The H.264 unit that gives the next picture its time.
-std::string TimeMessage(const FrameTime& time);
+// The unit that gives the next picture its time.
+std::string TimeMessage(const FrameTime& time, Codec codec = Codec::kH264);
 
 }  // namespace sim

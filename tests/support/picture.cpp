@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "support/temp_folder.h"
 
@@ -24,12 +29,46 @@ Color Picture::Quarter(int column, int row) const {
   return {channel(0), channel(1), channel(2)};
 }
 
+namespace {
+
+#ifdef _WIN32
+// Wine starts the host's program itself, which knows the files by their host names.
+bool DecodeToFile(const std::string& input, const std::string& output) {
+  using Spawn = LONG(__cdecl*)(char* const* arguments, int wait);
+  using HostName = char*(__cdecl*)(const WCHAR* name);
+  const auto spawn = reinterpret_cast<Spawn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "__wine_unix_spawnvp")));
+  const auto hostName = reinterpret_cast<HostName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (spawn == nullptr || hostName == nullptr) return false;
+  const auto onHost = [&](const std::string& name) {
+    char* converted = hostName(std::filesystem::absolute(name).wstring().c_str());
+    std::string result = converted != nullptr ? converted : "";
+    HeapFree(GetProcessHeap(), 0, converted);
+    return result;
+  };
+  std::vector<std::string> arguments = {QUARVEL_FFMPEG, "-nostdin",  "-v",          "quiet", "-i",
+                                        onHost(input),  "-fps_mode", "passthrough", "-f",    "image2pipe",
+                                        "-c:v",         "ppm",       onHost(output)};
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  return spawn(pointers.data(), 1) == 0;
+}
+#else
+bool DecodeToFile(const std::string& input, const std::string& output) {
+  const std::string command = "\"" QUARVEL_FFMPEG "\" -nostdin -v quiet -i \"" + input +
+                              "\" -fps_mode passthrough -f image2pipe -c:v ppm \"" + output + "\"";
+  return std::system(command.c_str()) == 0;
+}
+#endif
+
+}  // namespace
+
 std::vector<Picture> DecodePictures(const std::string& path) {
   const TempFolder folder;
   const std::string output = folder.File("pictures.ppm");
-  const std::string command = "\"" QUARVEL_FFMPEG "\" -nostdin -v quiet -i \"" + path +
-                              "\" -fps_mode passthrough -f image2pipe -c:v ppm \"" + output + "\"";
-  if (std::system(command.c_str()) != 0 || !std::filesystem::exists(output)) return {};
+  if (!DecodeToFile(path, output) || !std::filesystem::exists(output)) return {};
 
   std::vector<Picture> pictures;
   std::istringstream input(LoadFile(output));

@@ -7,8 +7,8 @@
 
 namespace sim {
 
-// False where the player's dependencies are missing, as for Windows here: the library then loads the double
-// of support/player_double.h, and tests that need real pictures skip themselves.
+// False where the library loads the double of support/player_double.h, and tests that need real pictures skip
+// themselves: where the player's dependencies are missing, and in the Windows tests of the binding.
 inline constexpr bool kRealPlayer = QUARVEL_REAL_PLAYER;
 
 struct Color {

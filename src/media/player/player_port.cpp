@@ -1,6 +1,7 @@
 #include "media/player/player_port.h"
 
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/calendar.h"
@@ -117,6 +118,8 @@ bool CPlayerPort::OpenStreamInMode(VELTRA_WINDOW window, PELMIX_StreamMode mode)
   const uint8_t header = 0;
   if (!player_->OpenStream(number_, &header, sizeof header, kStreamBufferSize)) return false;
   player_->SetStreamOpenMode(number_, mode);
+  // Only the pictures that it draws tell whether the player can decode the stream.
+  picturesTold_ = player_->RigisterDrawFun(number_, OnDraw, static_cast<uint32_t>(handle_));
   return StartPlaying(window);
 }
 
@@ -186,7 +189,10 @@ bool CPlayerPort::CloseFile() {
 }
 
 bool CPlayerPort::InputData(ByteView data) {
-  return Call(&PlayerLibrary::InputData, data.data(), static_cast<uint32_t>(data.size()));
+  const std::lock_guard lock(mutex_);
+  if (!Call(&PlayerLibrary::InputData, data.data(), static_cast<uint32_t>(data.size()))) return false;
+  if (picturesTold_) pictureWatch_.OnInput(data.size(), Clock::now());
+  return true;
 }
 
 bool CPlayerPort::InputEnd() {
@@ -197,6 +203,7 @@ bool CPlayerPort::InputEnd() {
 
 bool CPlayerPort::ResetBuffer() {
   const std::lock_guard lock(mutex_);
+  pictureWatch_.Restart();
   return Call(&PlayerLibrary::ResetBuffer, PELMIX_BUFFER_DECODED) &&
          Call(&PlayerLibrary::ResetBuffer, PELMIX_BUFFER_SOURCE) && Call(&PlayerLibrary::ResetSourceBuffer);
 }
@@ -217,6 +224,7 @@ bool CPlayerPort::Pause(bool pause) {
   std::unique_ptr<RefreshThread> ending;
   const std::lock_guard lock(mutex_);
   if (!Call(&PlayerLibrary::Pause, uint32_t{pause})) return false;
+  pictureWatch_.Restart();
   if (!pause) {
     ending = std::move(refreshThread_);
   } else if (!refreshThread_) {
@@ -334,6 +342,7 @@ void CPlayerPort::Dispatch(int32_t number, uint32_t handle, UserCallback<Functio
     const std::shared_ptr<CPlayerPort> port = Ports().Find(number);
     // A late callback of a closed port may name a number that has been handed out again.
     if (!port || static_cast<uint32_t>(port->handle_) != handle) return;
+    if constexpr (std::is_same_v<Function, VELTRA_DrawCallback>) port->pictureWatch_.OnPicture();
     std::unique_lock lock(port->callbackMutex_);
     const UserCallback<Function> callback = *port.*slot;
     lock.unlock();

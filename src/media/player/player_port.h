@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "media/player/picture_watch.h"
 #include "media/player/player_library.h"
 #include "quarvel/play.h"
 #include "runtime/bytes.h"
@@ -49,7 +50,7 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
   bool CloseFile();
 
   // False when the player took none of the bytes. A playback stream does that whenever it has enough ahead:
-  // offer the same bytes again later.
+  // offer the same bytes again later. A stream that shows no picture for long is traced, once.
   bool InputData(ByteView data);
   // Says that a playback stream ends here. A player that takes this refuses all input, this included, until
   // it has shown the last picture; one that does not know it gives the same answer every time.
@@ -129,6 +130,8 @@ class CPlayerPort : public std::enable_shared_from_this<CPlayerPort> {
   bool recordOn_ = false;
   VELTRA_WINDOW window_ = 0;
   uint32_t span_ = 0;
+  bool picturesTold_ = false;  // the player calls OnDraw for each picture of the stream
+  PictureWatch pictureWatch_{handle_};
   std::unique_ptr<RefreshThread> refreshThread_;
 
   CallbackGate gate_;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "support/media_stream.h"
+#include "support/noise.h"
 
 namespace {
 
@@ -62,7 +63,12 @@ TEST(Korrin, YieldsTheSameFramesHoweverTheStreamIsChopped) {
   // Samples may look like anything, also like the start of a picture.
   synthetic.frames[1].bytes = sim::AudioPacket("\0\0\0\1\x65\x88 \0\0\1\xFA\x0E\x02\0"s);
 
-  for (const sim::MediaStream& stream : {synthetic, sim::Clip(newYearsEve, true), sim::Clip()}) {
+  const std::pair<sim::MediaStream, KORRIN_Codec> streams[] = {
+      {synthetic, KORRIN_CODEC_H264},
+      {sim::Clip(newYearsEve, true), KORRIN_CODEC_H264},
+      {sim::Clip(), KORRIN_CODEC_H264},
+      {sim::Clip(newYearsEve, true, sim::Codec::kH265), KORRIN_CODEC_H265}};
+  for (const auto& [stream, codec] : streams) {
     for (const size_t pieceSize : {1, 2, 3, 5, 7, 1024, 1'000'000}) {
       Reader reader;
       reader.Feed(stream.Bytes(), pieceSize);
@@ -74,6 +80,7 @@ TEST(Korrin, YieldsTheSameFramesHoweverTheStreamIsChopped) {
         const bool video = record.mediaKind == KORRIN_MEDIA_VIDEO;
         ASSERT_EQ(std::tuple(record.width, record.height, record.rate),
                   video ? std::tuple(160, 120, 25U) : std::tuple(0, 0, 8000U));
+        ASSERT_EQ(record.codec, video ? codec : KORRIN_CODEC_NONE);
         ASSERT_EQ(std::tuple(record.offset, record.number, record.decodable),
                   std::tuple(offset, number++, 1U));
         offset += record.length;
@@ -82,20 +89,85 @@ TEST(Korrin, YieldsTheSameFramesHoweverTheStreamIsChopped) {
   }
 }
 
+// Both split a picture into several slices, and code some of them bidirectionally.
 TEST(Korrin, CutsAnEncodersOwnOutputAndGivesItsLastPictureAtTheEnd) {
-  const std::string bytes = sim::PlainEncoderOutput();
-  Reader reader;
-  reader.Feed(bytes, 100);
-  EXPECT_EQ(reader.frames.size(), 49U);
-  reader.Finish();
+  for (const sim::Codec codec : sim::kCodecs) {
+    const std::string bytes = sim::PlainEncoderOutput(codec);
+    Reader reader;
+    reader.Feed(bytes, 100);
+    EXPECT_EQ(reader.frames.size(), 49U);
+    reader.Finish();
 
-  ASSERT_EQ(reader.frames.size(), 50U);
-  EXPECT_TRUE(sim::MediaStream{reader.frames}.Bytes() == bytes);
-  std::string kinds;
-  for (size_t i = 0; i < 11; ++i) kinds += " KBP"[static_cast<int>(reader.frames[i].kind)];
-  EXPECT_EQ(kinds, "KPBBPBBPBBK");
-  const ReaderFrame& last = reader.records.back();
-  EXPECT_EQ(std::tuple(last.width, last.height, last.rate, last.time.year), std::tuple(160, 120, 25U, 0U));
+    ASSERT_EQ(reader.frames.size(), 50U);
+    EXPECT_TRUE(sim::MediaStream{reader.frames}.Bytes() == bytes);
+    std::string kinds;
+    for (size_t i = 0; i < 11; ++i) kinds += " KBP"[static_cast<int>(reader.frames[i].kind)];
+    EXPECT_EQ(kinds, "KPBBPBBPBBK");
+    const ReaderFrame& last = reader.records.back();
+    EXPECT_EQ(std::tuple(last.width, last.height, last.rate, last.time.year), std::tuple(160, 120, 25U, 0U));
+  }
+}
+
+TEST(Korrin, CutsH265AtEveryByteTheSame) {
+  // Two key frames, and no end mark: the last picture is complete at the end.
+  sim::MediaStream stream = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265);
+  stream.frames.resize(12);
+  // A second segment of each picture's slice, as an encoder writes where it splits a picture.
+  for (MediaFrame& frame : stream.frames) {
+    const std::string header = frame.bytes.substr(frame.bytes.rfind("\0\0\1"s) + 3, 2);
+    frame.bytes += "\0\0\1"s + header + "\x7F segment";
+  }
+  const std::string bytes = stream.Bytes();
+  for (size_t split = 1; split < bytes.size(); ++split) {
+    Reader reader;
+    reader.Feed(bytes.substr(0, split));
+    reader.Feed(bytes.substr(split));
+    reader.Finish();
+    ASSERT_TRUE(reader.frames == stream.frames) << "split at " << split;
+  }
+}
+
+TEST(Korrin, FollowsTheCodecWhereverTheStreamChangesIt) {
+  const sim::MediaStream h264 = sim::Clip(sim::kStreamStart, true);
+  const sim::MediaStream h265 = sim::Clip(sim::kStreamStart, true, sim::Codec::kH265);
+  std::vector<MediaFrame> expected = h264.frames;
+  expected.insert(expected.end(), h265.frames.begin(), h265.frames.end());
+  expected.insert(expected.end(), h264.frames.begin(), h264.frames.end());
+
+  for (const size_t pieceSize : {1, 1000}) {
+    Reader reader;
+    reader.Feed(h264.Bytes() + h265.Bytes() + h264.Bytes(), pieceSize);
+    ASSERT_TRUE(reader.frames == expected);
+    EXPECT_EQ(reader.records[2 * 50].codec, KORRIN_CODEC_H265);
+    EXPECT_EQ(reader.records[4 * 50].codec, KORRIN_CODEC_H264);
+  }
+
+  const std::string plain265 = sim::PlainEncoderOutput(sim::Codec::kH265);
+  // Without an end mark, the last picture of one codec is complete where the other begins.
+  Reader reader;
+  reader.Feed(plain265 + sim::PlainEncoderOutput());
+  reader.Finish();
+  ASSERT_EQ(reader.frames.size(), 100U);
+  const sim::MediaStream first{{reader.frames.begin(), reader.frames.begin() + 50}};
+  EXPECT_TRUE(first.Bytes() == plain265);
+}
+
+TEST(Korrin, GivesNoFrameBeforeTheStreamNamesItsCodec) {
+  Reader reader;
+  reader.Feed(sim::Noise(200'000));
+  reader.Finish();
+  EXPECT_TRUE(reader.frames.empty());
+
+  // Encoders name it with the parameter sets at every key frame.
+  for (const sim::Codec codec : sim::kCodecs) {
+    const std::string bytes = sim::PlainEncoderOutput(codec);
+    Reader joined;
+    joined.Feed(bytes.substr(bytes.size() / 3));
+    joined.Finish();
+    ASSERT_FALSE(joined.frames.empty());
+    EXPECT_EQ(joined.frames.front().kind, FrameKind::kKey);
+    EXPECT_EQ(joined.records.front().decodable, 1U);
+  }
 }
 
 TEST(Korrin, GoesOnAfterAnEndWithoutJoiningAcrossIt) {

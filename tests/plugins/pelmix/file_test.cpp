@@ -8,9 +8,11 @@ namespace {
 using namespace std::chrono_literals;
 
 using PlayerFile = PlayerTest;
+using PlayerFileOfEachCodec = OfEachCodec<PlayerTest>;
+INSTANTIATE_TEST_SUITE_P(, PlayerFileOfEachCodec, testing::ValuesIn(sim::kCodecs), sim::CodecName());
 
-TEST_F(PlayerFile, ShowsEveryPictureOfAnEncodersOwnOutputAndThenEnds) {
-  ASSERT_TRUE(OpenFile(sim::PlainEncoderOutput()) && ReportEnd() && player->Play(port, 0));
+TEST_P(PlayerFileOfEachCodec, ShowsEveryPictureOfAnEncodersOwnOutputAndThenEnds) {
+  ASSERT_TRUE(OpenFile(sim::PlainEncoderOutput(GetParam())) && ReportEnd() && player->Play(port, 0));
   for (int step = 0; step < 4; ++step) ASSERT_TRUE(player->Fast(port));
   EXPECT_FALSE(player->Fast(port));
 
@@ -43,9 +45,9 @@ TEST_F(PlayerFile, KeepsThePaceOfItsSpeed) {
   EXPECT_GE(times[20] - times[9], 10 * 80ms - 40ms);
 }
 
-TEST_F(PlayerFile, APausedFileShowsExactlyThePictureSought) {
+TEST_P(PlayerFileOfEachCodec, APausedFileShowsExactlyThePictureSought) {
   beforeCountingDraw = [&] { player->Pause(port, 1); };
-  ASSERT_TRUE(OpenFile(sim::Clip(sim::kStreamStart, true).Bytes()) && player->Play(port, 0));
+  ASSERT_TRUE(OpenFile(sim::Clip(sim::kStreamStart, true, GetParam()).Bytes()) && player->Play(port, 0));
   size_t drawn = draws.WaitForCount(1).size();
 
   for (const auto& [position, picture] : {std::pair(0.75F, 37), {0.21F, 10}, {1.0F, 49}, {0.0F, 0}}) {

@@ -64,10 +64,17 @@ class PlayerTest : public testing::Test {
   static inline PlayerTest* current = nullptr;
 
   const std::shared_ptr<TQ_QUARVEL::PlayerLibrary> player = TQ_QUARVEL::PlayerLibrary::Load(QUARVEL_PLAYER);
-  const sim::MediaStream clip = sim::Clip();
+  sim::MediaStream clip = sim::Clip();
   const sim::TempFolder folder;
   int32_t port = -1;
   std::function<void()> beforeCountingDraw;  // set before playing
   sim::Collector<Clock::time_point> draws;
   sim::Collector<size_t> ends;  // the draws until each
+};
+
+// For the tests that run once for each codec, with a clip in it.
+template <typename Base>
+class OfEachCodec : public Base, public testing::WithParamInterface<sim::Codec> {
+ protected:
+  OfEachCodec() { this->clip = sim::Clip(sim::kStreamStart, false, GetParam()); }
 };

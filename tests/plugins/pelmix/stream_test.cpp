@@ -16,7 +16,10 @@ class PlayerStream : public PlayerTest {
   static inline sim::Collector<std::string> messages;
 };
 
-TEST_F(PlayerStream, DecodesWithoutADisplayAndTellsTheCurrentPicture) {
+using PlayerStreamOfEachCodec = OfEachCodec<PlayerStream>;
+INSTANTIATE_TEST_SUITE_P(, PlayerStreamOfEachCodec, testing::ValuesIn(sim::kCodecs), sim::CodecName());
+
+TEST_P(PlayerStreamOfEachCodec, DecodesWithoutADisplayAndTellsTheCurrentPicture) {
   unsetenv("DISPLAY");
   const auto onInfo = [](int32_t, int32_t type, const uint8_t* data, int32_t length, uint32_t) {
     messages.Add(std::to_string(type) + " " + std::string(data, data + length));
@@ -62,11 +65,13 @@ TEST_F(PlayerStream, AdjustsTheColour) {
   EXPECT_FALSE(player->SetColor(port, 1, 50, 50, 50, 50));
 }
 
-TEST_F(PlayerStream, ARecordingBeginsAtTheLatestKeyFrameAndPlaysByItself) {
-  // Only the stream's first key frame brings parameter sets.
+TEST_P(PlayerStreamOfEachCodec, ARecordingBeginsAtTheLatestKeyFrameAndPlaysByItself) {
+  using namespace std::string_literals;
+  const bool h264 = GetParam() == sim::Codec::kH264;
+  // Only the stream's first key frame brings parameter sets: they lie between its delimiter and its time.
   std::string keyFrame = Frames(10, 11);
-  const size_t sets = keyFrame.find(std::string("\0\0\0\1\x67", 5));
-  keyFrame.erase(sets, keyFrame.find(std::string("\0\0\1\x06", 4)) - sets);
+  const size_t sets = keyFrame.find(h264 ? "\0\0\0\1\x67"s : "\0\0\0\1\x40\x01"s);
+  keyFrame.erase(sets, keyFrame.find(h264 ? "\0\0\1\x06"s : "\0\0\1\x4E\x01"s) - sets);
   const std::string path = folder.File("recording.h264");
 
   OpenStream(PELMIX_MODE_LIVE);
