@@ -5,7 +5,9 @@
  * error, and VELTRA_Cleanup stops both servers.
  *
  * Each server refuses a newcomer while 256 of its connections have not sent a whole packet yet, and, once
- * VELTRA_Init has been called, closes every connection that has sent none for 60 s. */
+ * VELTRA_Init has been called, closes every connection that has sent none for 60 s. A server that finds no
+ * descriptor free for a newcomer waits until one of its connections closes or, after VELTRA_Init, until the
+ * next second. */
 #ifndef QUARVEL_SERVERS_H
 #define QUARVEL_SERVERS_H
 

@@ -42,7 +42,7 @@ class Connection : public CPerHandleData, protected IOCPListener {
   // Writes on this thread what the system takes at once, and queues the rest.
   int32_t Send(ByteView bytes);
 
-  // How long the peer has sent no whole frame. Zero if it never did (unless counted from the open), or while
+  // How long the peer has sent no whole packet. Zero if it never did (unless counted from the open), or while
   // we are the ones who are behind.
   Clock::duration Silence(Clock::time_point now);
 

@@ -50,7 +50,9 @@ bool PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
   lastReceive_ = Clock::now();
-  return assembler_.Peek().has_value();
+  // A frame without the head flag is dropped unread, like noise.
+  const std::optional<Frame>& frame = assembler_.Peek();
+  return frame && frame->AsPacket();
 }
 
 bool PacketInbox::IsBehind() {

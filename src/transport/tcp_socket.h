@@ -27,8 +27,8 @@ class CTcpSocket {
   // kSocketOk or kSocketFailed. What the system takes at once, such as a short reply, survives a close.
   virtual int32_t Send(uint32_t connId, ByteView packet) = 0;
 
-  // To be called about once a second: ends the connections whose packet was answered with kClose, and one
-  // that has timed out. A socket bound to one of them reports the loss.
+  // To be called about once a second: ends the connections whose packet was answered with kClose, and every
+  // one that has timed out. A socket bound to one of them reports the loss.
   virtual void HeartbeatTick() = 0;
 };
 

@@ -17,8 +17,8 @@ class ITPListener {
 
   // Where to receive. No room holds the connection back until the listener calls `onRoom`.
   virtual MutableByteView ReserveRoom(const std::function<void()>& onRoom) = 0;
-  // That many bytes of the room were filled. True when a whole frame is ready: only that is a sign of life,
-  // not bytes that are skipped or a frame that never ends.
+  // That many bytes of the room were filled. True when a whole packet is ready: only that is a sign of life,
+  // not bytes that are skipped, a frame that is no packet or a frame that never ends.
   virtual bool OnData(size_t count) = 0;
   // Whether something received has not been handed on yet. Silence is then not the peer's fault.
   virtual bool IsBehind() = 0;

@@ -38,7 +38,7 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   // until this is called.
   void CloseClient(uint32_t connId);
 
-  // The longest silence of any connection, counted from its accept or from the last whole frame it sent.
+  // The longest silence of any connection, counted from its accept or from the last whole packet it sent.
   void SetTimeout(Milliseconds timeout) { timeout_ = timeout; }
   // Loses every connection that has been silent for longer, and accepts again if a lack of descriptors had
   // stopped it.

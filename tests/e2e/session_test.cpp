@@ -1,4 +1,5 @@
 #include <atomic>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -182,20 +183,29 @@ TEST_F(Session, SilenceLosesOnlyItsOwnSessionAndOnlyOnce) {
 }
 
 TEST_F(Session, OnlyWholePacketsAreSignsOfLife) {
-  sim::Recorder broken;
-  const int32_t loginIds[] = {LogIn(), LogIn(broken)};
+  sim::Recorder endless;
+  sim::Recorder noisy;
+  // Frames that lack the head flag are dropped unread, however punctually they come.
+  noisy.On(sim::kKeepAlive, [](const sim::Request& request) {
+    std::string noise = sim::Packet{.messageId = 1007, .body = "{}"}.Bytes();
+    noise[0] = '\xFE';
+    request.connection->SendBytes(noise);
+  });
+  const int32_t loginIds[] = {LogIn(), LogIn(endless), LogIn(noisy)};
   for (const int32_t loginId : loginIds) ASSERT_TRUE(VELTRA_SetKeepLifeTime(loginId, 1, 2));
 
   recorder.Claimed(sim::Link::kCommand)->Send({.messageId = 1234, .body = std::string(700'000, 'x')});
   // What follows a header that announces 2 GB is skipped, answers to the keep-alive among it.
-  std::string endless = sim::Packet{.messageId = 1234}.Bytes();
-  endless[19] = '\x80';
-  broken.Claimed(sim::Link::kCommand)->SendBytes(endless);
-  EXPECT_EQ(disconnects.WaitForCount(1)[0].loginId, loginIds[1]);
+  std::string announcement = sim::Packet{.messageId = 1234}.Bytes();
+  announcement[19] = '\x80';
+  endless.Claimed(sim::Link::kCommand)->SendBytes(announcement);
+  const auto lost = disconnects.WaitForCount(2);
+  EXPECT_EQ(std::set({lost[0].loginId, lost[1].loginId}), std::set({loginIds[1], loginIds[2]}));
+  EXPECT_FALSE(noisy.Received(sim::kKeepAlive).empty());
 
   const size_t answered = recorder.Received(sim::kKeepAlive).size();
   recorder.WaitFor(sim::kKeepAlive, answered + 3);
-  EXPECT_EQ(disconnects.Count(), 1U);
+  EXPECT_EQ(disconnects.Count(), 2U);
 }
 
 TEST_F(Session, LoginStandsWithoutDeviceInformationAndBoundsTheChannelCount) {
