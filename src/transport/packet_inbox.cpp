@@ -12,6 +12,10 @@ constexpr int kFramesPerTurn = 32;
 constexpr std::chrono::microseconds kTurnTime{200};
 // A connection that has received nothing for this long gives its buffer back.
 constexpr Milliseconds kQuietTime{100};
+// What a worker reads of a connection at a time while a caller waits on another one. Workers read the ready
+// connections one after the other, so the less they read of each stream, the sooner they come to the answer.
+// Streams pay for the short reads only while an answer is awaited.
+constexpr size_t kReadBesideAnswer = size_t{16} * 1024;
 
 }  // namespace
 
@@ -43,6 +47,7 @@ MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
     heldBack_ = true;
     if (!onRoom_) onRoom_ = onRoom;  // A copy would allocate at every hold-back.
   }
+  if (AnswerWait::AnyLives() && !IsUrgent()) return room.first(std::min(room.size(), kReadBesideAnswer));
   return room;
 }
 

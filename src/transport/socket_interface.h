@@ -45,7 +45,9 @@ class AnswerWait {
  public:
   AnswerWait() = default;
   explicit AnswerWait(std::shared_ptr<std::atomic<int>> waiters) : waiters_(std::move(waiters)) {
-    if (waiters_) ++*waiters_;
+    if (!waiters_) return;
+    ++*waiters_;
+    all_.fetch_add(1, std::memory_order_relaxed);
   }
   AnswerWait(AnswerWait&& other) noexcept = default;
   AnswerWait& operator=(AnswerWait&& other) noexcept {
@@ -57,11 +59,17 @@ class AnswerWait {
   }
   ~AnswerWait() { End(); }
 
+  // Whether a caller waits on any connection of the process.
+  static bool AnyLives() noexcept { return all_.load(std::memory_order_relaxed) > 0; }
+
  private:
   void End() {
-    if (waiters_) --*waiters_;
+    if (!waiters_) return;
+    --*waiters_;
+    all_.fetch_sub(1, std::memory_order_relaxed);
   }
 
+  inline static std::atomic<int> all_ = 0;
   std::shared_ptr<std::atomic<int>> waiters_;
 };
 

@@ -34,5 +34,25 @@ TEST_F(Inbox, AnAwaitedAnswerEndsTheTurnOfAStream) {
   EXPECT_EQ(sink->seen.WaitForCount(4), (Texts{"1:first", "2:answer", "1:second", "1:third"}));
 }
 
+// Workers read little of each stream while a caller waits, so that they come round to the answer sooner.
+TEST_F(Inbox, ReadsLittleOfOtherConnectionsWhileAnAnswerIsAwaited) {
+  const auto sink = std::make_shared<AnsweringSink>();
+  const auto stream = std::make_shared<PacketInbox>(sink, 1);
+  const auto answers = std::make_shared<PacketInbox>(sink, 2);
+  const auto roomOf = [](PacketInbox& inbox) {
+    const size_t size = inbox.ReserveRoom({}).size();
+    inbox.OnData(0);
+    return size;
+  };
+  const size_t whole = roomOf(*stream);
+  {
+    AnswerWait first = answers->AwaitAnswer();
+    const AnswerWait moved = std::move(first);
+    EXPECT_LT(roomOf(*stream), whole);
+    EXPECT_EQ(roomOf(*answers), whole);
+  }
+  EXPECT_EQ(roomOf(*stream), whole);
+}
+
 }  // namespace
 }  // namespace TQ_QUARVEL
