@@ -1,3 +1,5 @@
+// The default devices of SDL, where the system is not Windows.
+
 #include <SDL.h>
 
 #include <mutex>
