@@ -98,6 +98,8 @@ TEST_F(PlayBackTest, SpanPlaysFileAfterFileAtItsSpeed) {
   ASSERT_EQ(app.Outcome(), VELTRA_POSITION_END);
 
   EXPECT_EQ(app.Bytes(), "one two three");
+  // The speed follows the start of the last file, so it may reach the device after the span has ended.
+  Control("Slow", 3);
   EXPECT_EQ(Actions(), (Texts{"Start", "Slow", "Start", "Slow", "Start", "Slow"}));
   EXPECT_EQ(ParameterOf(Control("Slow", 2))["Value"], 2);
   EXPECT_EQ(ParameterOf(Control("Start"))["PlayMode"], "ByTime");
