@@ -15,6 +15,7 @@ void Connection::SetListener(std::shared_ptr<ITPListener> listener) {
   std::lock_guard lock(mutex_);
   listener_ = std::move(listener);
   onRoom_ = Weakly(&Connection::OnRoom);
+  listener_->SetReadAhead(Weakly(&Connection::ReadAhead));
 }
 
 void Connection::CountSilenceFromOpen() {
@@ -103,9 +104,17 @@ void Connection::BeginReceiving() {
 // Waiting for readiness and then reading, rather than posting a receive, lends the system no buffer. So the
 // listener is free to reuse or drop its buffer between two reads.
 void Connection::OnReadable() {
+  ReadAheadForWaitingCallers();
+  Receive(/*besideTheWait=*/false);
+}
+
+// The wait for readiness stays armed, and it finds whatever this read leaves, such as the end.
+void Connection::ReadAhead() { Receive(/*besideTheWait=*/true); }
+
+void Connection::Receive(bool besideTheWait) {
   std::unique_lock lock(mutex_);
   if (state_ != State::kOpen) return;
-  const MutableByteView room = listener_->ReserveRoom(onRoom_);
+  const MutableByteView room = besideTheWait ? listener_->FreeRoom() : listener_->ReserveRoom(onRoom_);
   if (room.empty()) return;
 
   const Transfer read = TryRead(room.first(std::min(room.size(), kLongestRead)));
@@ -113,7 +122,7 @@ void Connection::OnReadable() {
     lock.unlock();
     return Lose();
   }
-  StartWaitReadable();
+  if (!besideTheWait) StartWaitReadable();
   if (read.count == 0) return;
   if (listener_->OnData(read.count)) lastReceive_ = Clock::now();
   lock.unlock();

@@ -66,6 +66,9 @@ class Connection : public CPerHandleData, protected IOCPListener {
   virtual void CloseSocket() = 0;
 
   void BeginReceiving();
+  // Reads once: after readiness, and arms the next wait for it, or beside that wait.
+  void Receive(bool besideTheWait);
+  void ReadAhead();
   void OnRoom();
   void OnSendFailed();
   void End();

@@ -1,7 +1,11 @@
 #include "transport/packet_inbox.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
+
+#include "runtime/immortal.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -12,12 +16,66 @@ constexpr int kFramesPerTurn = 32;
 constexpr std::chrono::microseconds kTurnTime{200};
 // A connection that has received nothing for this long gives its buffer back.
 constexpr Milliseconds kQuietTime{100};
-// What a worker reads of a connection at a time while a caller waits on another one. Workers read the ready
-// connections one after the other, so the less they read of each stream, the sooner they come to the answer.
-// Streams pay for the short reads only while an answer is awaited.
+// What a worker reads of a connection at a time while a caller waits on another one. Before each read a
+// worker looks for the answer, so the less it reads of each stream, the sooner it finds the answer. Streams
+// pay for the short reads only while an answer is awaited.
 constexpr size_t kReadBesideAnswer = size_t{16} * 1024;
+// How many of the connections that callers wait on a worker reads ahead, the longest awaited first. Each
+// costs a read that mostly finds nothing.
+constexpr size_t kMostReadAhead = 4;
+
+// The inboxes that callers wait on, in the order their waits began. Each is kept alive by its waits.
+struct Awaited {
+  std::mutex mutex;
+  std::vector<const PacketInbox*> inboxes;
+};
+
+Awaited& TheAwaited() {
+  static Immortal<Awaited> awaited;
+  return *awaited;
+}
 
 }  // namespace
+
+void ReadAheadForWaitingCallers() {
+  if (!AnswerWait::AnyLives()) return;
+  std::array<std::shared_ptr<const PacketInbox>, kMostReadAhead> inboxes;
+  {
+    Awaited& awaited = TheAwaited();
+    const std::lock_guard lock(awaited.mutex);
+    const size_t count = std::min(awaited.inboxes.size(), inboxes.size());
+    for (size_t i = 0; i < count; ++i) inboxes[i] = awaited.inboxes[i]->shared_from_this();
+  }
+  for (const auto& inbox : inboxes) {
+    if (inbox) inbox->ReadAhead();
+  }
+}
+
+void PacketInbox::BeginWait() noexcept {
+  Awaited& awaited = TheAwaited();
+  const std::lock_guard lock(awaited.mutex);
+  if (waiters_.fetch_add(1, std::memory_order_relaxed) > 0) return;
+  try {
+    awaited.inboxes.push_back(this);
+  } catch (const std::bad_alloc&) {
+    // Its answer is then read in its turn, only later.
+  }
+}
+
+void PacketInbox::EndWait() noexcept {
+  Awaited& awaited = TheAwaited();
+  const std::lock_guard lock(awaited.mutex);
+  if (waiters_.fetch_sub(1, std::memory_order_relaxed) == 1) std::erase(awaited.inboxes, this);
+}
+
+void PacketInbox::SetReadAhead(std::function<void()> readAhead) {
+  readAhead_ = std::move(readAhead);
+  hasReadAhead_.store(true, std::memory_order_release);
+}
+
+void PacketInbox::ReadAhead() const {
+  if (hasReadAhead_.load(std::memory_order_acquire)) readAhead_();
+}
 
 void PacketInbox::SetRelay(bool relay) {
   std::lock_guard lock(mutex_);
@@ -49,6 +107,11 @@ MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
   }
   if (AnswerWait::AnyLives() && !IsUrgent()) return room.first(std::min(room.size(), kReadBesideAnswer));
   return room;
+}
+
+MutableByteView PacketInbox::FreeRoom() {
+  std::lock_guard lock(mutex_);
+  return assembler_.Reserve();
 }
 
 bool PacketInbox::OnData(size_t count) {

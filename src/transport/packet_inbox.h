@@ -31,6 +31,7 @@ class PacketSink {
 
 class PacketInbox final : public ITPListener,
                           public ReadyQueue::Item,
+                          public AnswerWait::Target,
                           public std::enable_shared_from_this<PacketInbox> {
  public:
   PacketInbox(std::weak_ptr<PacketSink> sink, uint32_t connId) : sink_(std::move(sink)), connId_(connId) {}
@@ -44,13 +45,16 @@ class PacketInbox final : public ITPListener,
   // Offers what the sink refused again.
   void Resume();
 
-  // Its turns go ahead of the others' while a wait lives.
-  AnswerWait AwaitAnswer() {
-    return AnswerWait(std::shared_ptr<std::atomic<int>>(shared_from_this(), &waiters_));
-  }
+  // Its bytes are read, and its turns taken, ahead of the others' while a wait lives.
+  AnswerWait AwaitAnswer() { return AnswerWait(shared_from_this()); }
   bool IsUrgent() const noexcept override { return waiters_.load(std::memory_order_relaxed) > 0; }
 
+  // Reads what has come on the connection, if it has a reader.
+  void ReadAhead() const;
+
   MutableByteView ReserveRoom(const std::function<void()>& onRoom) override;
+  MutableByteView FreeRoom() override;
+  void SetReadAhead(std::function<void()> readAhead) override;
   bool OnData(size_t count) override;
   bool IsBehind() override;
   void OnProcess() override;
@@ -60,6 +64,8 @@ class PacketInbox final : public ITPListener,
  private:
   enum class State { kOpen, kLost, kFinished };
 
+  void BeginWait() noexcept override;
+  void EndWait() noexcept override;
   Outcome TakeTurn() noexcept override;
   bool IsTurnOver(int delivered, bool urgent, Clock::time_point end) const;
   Outcome OnDrained(std::unique_lock<std::mutex>& lock);
@@ -72,6 +78,8 @@ class PacketInbox final : public ITPListener,
   PacketAssembler assembler_;
   // The source's, set at its first hold-back and never again, so that it can be called without the lock.
   std::function<void()> onRoom_;
+  std::function<void()> readAhead_;  // set once, before the connection receives
+  std::atomic<bool> hasReadAhead_ = false;
   bool heldBack_ = false;
   Clock::time_point lastReceive_;
   State state_ = State::kOpen;

@@ -39,21 +39,29 @@ enum class PacketVerdict {
 };
 
 // Held by a caller who waits for an answer on a connection, from before the request goes out: until it is
-// dropped, what that connection receives is delivered ahead of the streams of other connections. Empty when
-// there was no connection. Any thread.
+// dropped, what that connection receives is read and delivered ahead of the streams of other connections.
+// Empty when there was no connection. Any thread.
 class AnswerWait {
  public:
+  // What a caller can wait on.
+  class Target {
+   public:
+    virtual ~Target() = default;
+    virtual void BeginWait() noexcept = 0;
+    virtual void EndWait() noexcept = 0;
+  };
+
   AnswerWait() = default;
-  explicit AnswerWait(std::shared_ptr<std::atomic<int>> waiters) : waiters_(std::move(waiters)) {
-    if (!waiters_) return;
-    ++*waiters_;
+  explicit AnswerWait(std::shared_ptr<Target> target) : target_(std::move(target)) {
+    if (!target_) return;
     all_.fetch_add(1, std::memory_order_relaxed);
+    target_->BeginWait();
   }
   AnswerWait(AnswerWait&& other) noexcept = default;
   AnswerWait& operator=(AnswerWait&& other) noexcept {
     if (this != &other) {
       End();
-      waiters_ = std::move(other.waiters_);
+      target_ = std::move(other.target_);
     }
     return *this;
   }
@@ -64,13 +72,13 @@ class AnswerWait {
 
  private:
   void End() {
-    if (!waiters_) return;
-    --*waiters_;
+    if (!target_) return;
+    std::exchange(target_, nullptr)->EndWait();
     all_.fetch_sub(1, std::memory_order_relaxed);
   }
 
   inline static std::atomic<int> all_ = 0;
-  std::shared_ptr<std::atomic<int>> waiters_;
+  std::shared_ptr<Target> target_;
 };
 
 // Gets every packet whose header begins with the head flag, lent for the call.

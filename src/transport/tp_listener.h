@@ -13,10 +13,12 @@ class ITPListener {
  public:
   virtual ~ITPListener() = default;
 
-  // These four are called under the connection's lock and must not call the connection.
+  // These are called under the connection's lock and must not call the connection.
 
   // Where to receive. No room holds the connection back until the listener calls `onRoom`.
   virtual MutableByteView ReserveRoom(const std::function<void()>& onRoom) = 0;
+  // Where to receive beside the read that waits for readiness. When there is no room, nothing is held back.
+  virtual MutableByteView FreeRoom() = 0;
   // That many bytes of the room were filled. True when a whole packet is ready: only that is a sign of life,
   // not bytes that are skipped, a frame that is no packet or a frame that never ends.
   virtual bool OnData(size_t count) = 0;
@@ -25,6 +27,9 @@ class ITPListener {
   // The connection is lost. Called at most once.
   virtual void OnDisconnect() = 0;
 
+  // Once, before the connection receives: reads what has come, beside the read that waits for readiness.
+  virtual void SetReadAhead(std::function<void()> readAhead) = 0;
+
   // These are called without that lock.
 
   // Follows OnData, on a worker thread that the listener may use to hand the data on.
@@ -32,5 +37,9 @@ class ITPListener {
   // The owner closed the connection and wants nothing more of it.
   virtual void OnClose() = 0;
 };
+
+// Reads, on this worker, what has come for the callers who wait for an answer, so that it does not queue
+// behind the readiness of busy streams. Cheap while nobody waits.
+void ReadAheadForWaitingCallers();
 
 }  // namespace TQ_QUARVEL

@@ -54,5 +54,38 @@ TEST_F(Inbox, ReadsLittleOfOtherConnectionsWhileAnAnswerIsAwaited) {
   EXPECT_EQ(roomOf(*stream), whole);
 }
 
+// A worker reads the connections that callers wait on before its read of another one, the longest awaited
+// first and at most four of them, and stops once their waits are over.
+TEST_F(Inbox, WorkersReadAheadTheConnectionsThatCallersWaitOn) {
+  const auto sink = std::make_shared<AnsweringSink>();
+  std::vector<std::shared_ptr<PacketInbox>> inboxes;
+  std::vector<int> reads;
+  for (int i = 0; i < 6; ++i) {
+    inboxes.push_back(std::make_shared<PacketInbox>(sink, i + 1));
+    if (i < 5) inboxes.back()->SetReadAhead([&reads, i] { reads.push_back(i); });
+  }
+  ReadAheadForWaitingCallers();
+  EXPECT_TRUE(reads.empty());
+
+  std::vector<AnswerWait> waits;
+  for (const int i : {5, 3, 0, 4, 1, 2}) waits.push_back(inboxes[i]->AwaitAnswer());
+  AnswerWait second = inboxes[3]->AwaitAnswer();
+  ReadAheadForWaitingCallers();
+  EXPECT_EQ(reads, (std::vector<int>{3, 0, 4}));  // the sixth has no reader
+
+  reads.clear();
+  waits.erase(waits.begin() + 1);
+  ReadAheadForWaitingCallers();
+  EXPECT_EQ(reads, (std::vector<int>{3, 0, 4}));  // its second wait still lives
+
+  reads.clear();
+  second = AnswerWait();
+  ReadAheadForWaitingCallers();
+  EXPECT_EQ(reads, (std::vector<int>{0, 4, 1}));
+  waits.clear();
+  ReadAheadForWaitingCallers();
+  EXPECT_EQ(reads, (std::vector<int>{0, 4, 1}));
+}
+
 }  // namespace
 }  // namespace TQ_QUARVEL
