@@ -114,7 +114,8 @@ void Connection::ReadAhead() { Receive(/*besideTheWait=*/true); }
 void Connection::Receive(bool besideTheWait) {
   std::unique_lock lock(mutex_);
   if (state_ != State::kOpen) return;
-  const MutableByteView room = besideTheWait ? listener_->FreeRoom() : listener_->ReserveRoom(onRoom_);
+  const MutableByteView room =
+      besideTheWait ? listener_->FreeRoom() : listener_->ReserveRoom(onRoom_, ReadsDatagrams());
   if (room.empty()) return;
 
   const Transfer read = TryRead(room.first(std::min(room.size(), kLongestRead)));

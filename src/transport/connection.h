@@ -58,6 +58,7 @@ class Connection : public CPerHandleData, protected IOCPListener {
  private:
   // Called under the lock, as sockets are not thread-safe. None of them blocks.
   virtual bool StartOpen() { return true; }  // true when it is open at once
+  virtual bool ReadsDatagrams() const { return false; }
   virtual void StartWaitReadable() = 0;
   virtual void StartWrite(CTPAutoBuffer::Ref buffer, ByteView bytes) = 0;
   virtual Transfer TryRead(MutableByteView room) = 0;

@@ -16,7 +16,7 @@ constexpr int kFramesPerTurn = 32;
 constexpr std::chrono::microseconds kTurnTime{200};
 // A connection that has received nothing for this long gives its buffer back.
 constexpr Milliseconds kQuietTime{100};
-// What a worker reads of a connection at a time while a caller waits on another one. Before each read a
+// What a worker reads of a stream at a time while a caller waits on another connection. Before each read a
 // worker looks for the answer, so the less it reads of each stream, the sooner it finds the answer. Streams
 // pay for the short reads only while an answer is awaited.
 constexpr size_t kReadBesideAnswer = size_t{16} * 1024;
@@ -85,7 +85,7 @@ void PacketInbox::SetRelay(bool relay) {
 size_t PacketInbox::Append(ByteView bytes, const std::function<void()>& onRoom) {
   size_t taken = 0;
   while (taken < bytes.size()) {
-    const MutableByteView room = ReserveRoom(onRoom);
+    const MutableByteView room = ReserveRoom(onRoom, /*datagram=*/false);
     if (room.empty()) break;
     const size_t count = std::min(room.size(), bytes.size() - taken);
     std::copy_n(bytes.begin() + taken, count, room.begin());
@@ -98,14 +98,16 @@ size_t PacketInbox::Append(ByteView bytes, const std::function<void()>& onRoom) 
 
 void PacketInbox::Resume() { ReadyQueue::Instance().Wake(shared_from_this()); }
 
-MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom) {
+MutableByteView PacketInbox::ReserveRoom(const std::function<void()>& onRoom, bool datagram) {
   std::lock_guard lock(mutex_);
   const MutableByteView room = assembler_.Reserve();
   if (room.empty()) {
     heldBack_ = true;
     if (!onRoom_) onRoom_ = onRoom;  // A copy would allocate at every hold-back.
   }
-  if (AnswerWait::AnyLives() && !IsUrgent()) return room.first(std::min(room.size(), kReadBesideAnswer));
+  if (!datagram && AnswerWait::AnyLives() && !IsUrgent()) {
+    return room.first(std::min(room.size(), kReadBesideAnswer));
+  }
   return room;
 }
 

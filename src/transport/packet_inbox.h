@@ -52,7 +52,7 @@ class PacketInbox final : public ITPListener,
   // Reads what has come on the connection, if it has a reader.
   void ReadAhead() const;
 
-  MutableByteView ReserveRoom(const std::function<void()>& onRoom) override;
+  MutableByteView ReserveRoom(const std::function<void()>& onRoom, bool datagram) override;
   MutableByteView FreeRoom() override;
   void SetReadAhead(std::function<void()> readAhead) override;
   bool OnData(size_t count) override;

@@ -185,6 +185,8 @@ class UdpConnection final : public SocketConnection<udp::socket> {
     throw std::system_error(error);
   }
 
+  bool ReadsDatagrams() const override { return true; }
+
   bool HasPeer() const { return !remote_.address().is_unspecified() && !remote_.address().is_multicast(); }
 
   // Only the peer may end the connection, so it is known by its port as well.

@@ -15,8 +15,9 @@ class ITPListener {
 
   // These are called under the connection's lock and must not call the connection.
 
-  // Where to receive. No room holds the connection back until the listener calls `onRoom`.
-  virtual MutableByteView ReserveRoom(const std::function<void()>& onRoom) = 0;
+  // Where to receive. No room holds the connection back until the listener calls `onRoom`. The room for a
+  // datagram is never cut short: what does not fit of one is lost.
+  virtual MutableByteView ReserveRoom(const std::function<void()>& onRoom, bool datagram) = 0;
   // Where to receive beside the read that waits for readiness. When there is no room, nothing is held back.
   virtual MutableByteView FreeRoom() = 0;
   // That many bytes of the room were filled. True when a whole packet is ready: only that is a sign of life,

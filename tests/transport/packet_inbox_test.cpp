@@ -40,7 +40,7 @@ TEST_F(Inbox, ReadsLittleOfOtherConnectionsWhileAnAnswerIsAwaited) {
   const auto stream = std::make_shared<PacketInbox>(sink, 1);
   const auto answers = std::make_shared<PacketInbox>(sink, 2);
   const auto roomOf = [](PacketInbox& inbox) {
-    const size_t size = inbox.ReserveRoom({}).size();
+    const size_t size = inbox.ReserveRoom({}, /*datagram=*/false).size();
     inbox.OnData(0);
     return size;
   };

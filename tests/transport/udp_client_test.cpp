@@ -62,5 +62,27 @@ TEST_F(UdpClient, HearsOnlyItsPeerOutlivesRefusedDatagramsAndEndsAtAnEmptyOne) {
   EXPECT_EQ(sink->seen.Count(), 2U);
 }
 
+// Streams are read in short pieces while a caller waits on another connection, but a datagram that is cut
+// short is lost.
+TEST_F(UdpClient, ReceivesWholeDatagramsWhileACallerWaitsOnAnotherConnection) {
+  const auto sink = std::make_shared<BodySink>();
+  TPUDPClient client([sink] { return std::make_shared<PacketInbox>(sink, 1); });
+  const Endpoint remote{"127.0.0.1", sim::FreePort()};
+  const auto peer = BlockingUdpSocket::Open({.local = remote});
+  ASSERT_NE(peer, nullptr);
+  ASSERT_EQ(client.OpenFrom({"127.0.0.1"}, remote), 1);
+  client.Send(AsBytes("here"));
+  uint8_t room[4];
+  const Received here = peer->Receive(room, sim::kPatience);
+  ASSERT_EQ(here.status, Received::Status::kOk);
+
+  const auto other = std::make_shared<PacketInbox>(sink, 2);
+  const AnswerWait awaited = other->AwaitAnswer();
+  const std::string large(40'000, 'v');
+  EXPECT_TRUE(peer->SendTo(here.source, AsBytes(Wire(large))));
+  EXPECT_TRUE(peer->SendTo(here.source, AsBytes(Wire("after"))));
+  EXPECT_EQ(sink->seen.WaitForCount(2), (Texts{large, "after"}));
+}
+
 }  // namespace
 }  // namespace TQ_QUARVEL
