@@ -124,7 +124,10 @@ void Connection::Receive(bool besideTheWait) {
     return Lose();
   }
   if (!besideTheWait) StartWaitReadable();
-  if (read.count == 0) return;
+  if (read.count == 0) {
+    listener_->OnData(0);  // so that a quiet connection can give its buffer back
+    return;
+  }
   if (listener_->OnData(read.count)) lastReceive_ = Clock::now();
   lock.unlock();
   listener_->OnProcess();

@@ -43,8 +43,11 @@ void ReadAheadForWaitingCallers() {
   {
     Awaited& awaited = TheAwaited();
     const std::lock_guard lock(awaited.mutex);
-    const size_t count = std::min(awaited.inboxes.size(), inboxes.size());
-    for (size_t i = 0; i < count; ++i) inboxes[i] = awaited.inboxes[i]->shared_from_this();
+    auto next = inboxes.begin();
+    for (const PacketInbox* inbox : awaited.inboxes) {
+      if (next == inboxes.end()) break;
+      if (inbox->CanReadAhead()) *next++ = inbox->shared_from_this();
+    }
   }
   for (const auto& inbox : inboxes) {
     if (inbox) inbox->ReadAhead();
@@ -74,7 +77,7 @@ void PacketInbox::SetReadAhead(std::function<void()> readAhead) {
 }
 
 void PacketInbox::ReadAhead() const {
-  if (hasReadAhead_.load(std::memory_order_acquire)) readAhead_();
+  if (CanReadAhead()) readAhead_();
 }
 
 void PacketInbox::SetRelay(bool relay) {
@@ -94,6 +97,11 @@ size_t PacketInbox::Append(ByteView bytes, const std::function<void()>& onRoom) 
   }
   if (taken > 0) Resume();
   return taken;
+}
+
+size_t PacketInbox::Capacity() const {
+  std::lock_guard lock(mutex_);
+  return assembler_.Capacity();
 }
 
 void PacketInbox::Resume() { ReadyQueue::Instance().Wake(shared_from_this()); }
@@ -119,7 +127,7 @@ MutableByteView PacketInbox::FreeRoom() {
 bool PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
-  lastReceive_ = Clock::now();
+  if (count > 0) lastReceive_ = Clock::now();
   // A frame without the head flag is dropped unread, like noise.
   const std::optional<Frame>& frame = assembler_.Peek();
   return frame && frame->AsPacket();

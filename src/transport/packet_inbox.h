@@ -45,11 +45,15 @@ class PacketInbox final : public ITPListener,
   // Offers what the sink refused again.
   void Resume();
 
+  // What its buffer holds, received or not; nothing while it is quiet.
+  size_t Capacity() const;
+
   // Its bytes are read, and its turns taken, ahead of the others' while a wait lives.
   AnswerWait AwaitAnswer() { return AnswerWait(shared_from_this()); }
   bool IsUrgent() const noexcept override { return waiters_.load(std::memory_order_relaxed) > 0; }
 
   // Reads what has come on the connection, if it has a reader.
+  bool CanReadAhead() const noexcept { return hasReadAhead_.load(std::memory_order_acquire); }
   void ReadAhead() const;
 
   MutableByteView ReserveRoom(const std::function<void()>& onRoom, bool datagram) override;
@@ -74,7 +78,7 @@ class PacketInbox final : public ITPListener,
 
   const std::weak_ptr<PacketSink> sink_;
   const uint32_t connId_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   PacketAssembler assembler_;
   // The source's, set at its first hold-back and never again, so that it can be called without the lock.
   std::function<void()> onRoom_;

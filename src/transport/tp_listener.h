@@ -20,8 +20,9 @@ class ITPListener {
   virtual MutableByteView ReserveRoom(const std::function<void()>& onRoom, bool datagram) = 0;
   // Where to receive beside the read that waits for readiness. When there is no room, nothing is held back.
   virtual MutableByteView FreeRoom() = 0;
-  // That many bytes of the room were filled. True when a whole packet is ready: only that is a sign of life,
-  // not bytes that are skipped, a frame that is no packet or a frame that never ends.
+  // That many bytes of the room were filled; none gives the room back. True when a whole packet is ready:
+  // only that is a sign of life, not bytes that are skipped, a frame that is no packet or a frame that never
+  // ends.
   virtual bool OnData(size_t count) = 0;
   // Whether something received has not been handed on yet. Silence is then not the peer's fault.
   virtual bool IsBehind() = 0;

@@ -55,7 +55,7 @@ TEST_F(Inbox, ReadsLittleOfOtherConnectionsWhileAnAnswerIsAwaited) {
 }
 
 // A worker reads the connections that callers wait on before its read of another one, the longest awaited
-// first and at most four of them, and stops once their waits are over.
+// first and at most four of those it can read, and stops once their waits are over.
 TEST_F(Inbox, WorkersReadAheadTheConnectionsThatCallersWaitOn) {
   const auto sink = std::make_shared<AnsweringSink>();
   std::vector<std::shared_ptr<PacketInbox>> inboxes;
@@ -71,20 +71,20 @@ TEST_F(Inbox, WorkersReadAheadTheConnectionsThatCallersWaitOn) {
   for (const int i : {5, 3, 0, 4, 1, 2}) waits.push_back(inboxes[i]->AwaitAnswer());
   AnswerWait second = inboxes[3]->AwaitAnswer();
   ReadAheadForWaitingCallers();
-  EXPECT_EQ(reads, (std::vector<int>{3, 0, 4}));  // the sixth has no reader
+  EXPECT_EQ(reads, (std::vector<int>{3, 0, 4, 1}));  // the first awaited has no reader
 
   reads.clear();
   waits.erase(waits.begin() + 1);
   ReadAheadForWaitingCallers();
-  EXPECT_EQ(reads, (std::vector<int>{3, 0, 4}));  // its second wait still lives
+  EXPECT_EQ(reads, (std::vector<int>{3, 0, 4, 1}));  // its second wait still lives
 
   reads.clear();
   second = AnswerWait();
   ReadAheadForWaitingCallers();
-  EXPECT_EQ(reads, (std::vector<int>{0, 4, 1}));
+  EXPECT_EQ(reads, (std::vector<int>{0, 4, 1, 2}));
   waits.clear();
   ReadAheadForWaitingCallers();
-  EXPECT_EQ(reads, (std::vector<int>{0, 4, 1}));
+  EXPECT_EQ(reads, (std::vector<int>{0, 4, 1, 2}));
 }
 
 }  // namespace
