@@ -20,8 +20,8 @@ constexpr Milliseconds kQuietTime{100};
 // worker looks for the answer, so the less it reads of each stream, the sooner it finds the answer. Streams
 // pay for the short reads only while an answer is awaited.
 constexpr size_t kReadBesideAnswer = size_t{16} * 1024;
-// How many of the connections that callers wait on a worker reads ahead, the longest awaited first. Each
-// costs a read that mostly finds nothing.
+// How many of the connections that callers wait on a worker reads ahead: the longest awaited of those that it
+// can read. Each costs a read that mostly finds nothing.
 constexpr size_t kMostReadAhead = 4;
 
 // The inboxes that callers wait on, in the order their waits began. Each is kept alive by its waits.

@@ -52,7 +52,7 @@ class PacketInbox final : public ITPListener,
   AnswerWait AwaitAnswer() { return AnswerWait(shared_from_this()); }
   bool IsUrgent() const noexcept override { return waiters_.load(std::memory_order_relaxed) > 0; }
 
-  // Reads what has come on the connection, if it has a reader.
+  // Whether its connection has given it a reader; ReadAhead then reads what has come.
   bool CanReadAhead() const noexcept { return hasReadAhead_.load(std::memory_order_acquire); }
   void ReadAhead() const;
 
