@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../library_fixture.h"
+#include "e2e/library_fixture.h"
 
 namespace e2e {
 
