@@ -2,6 +2,8 @@
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <random>
 
@@ -12,11 +14,31 @@ namespace {
 
 using asio::ip::tcp;
 
+// Far longer than the last handlers take once every connection is dropped.
+constexpr std::chrono::seconds kLastWorkWait{10};
+
 // One thread and the connections' work that it runs.
 struct Loop {
   std::shared_ptr<asio::io_context> context = std::make_shared<asio::io_context>(1);
   asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(*context);
-  std::thread thread{[this] { context->run(); }};
+  std::atomic<bool> finishing = false;
+  std::thread thread{[this] {
+    while (!context->stopped()) {
+      const bool last = finishing;
+      context->run_for(kLastWorkWait);
+      if (last) break;
+    }
+  }};
+
+  // Once its work is done. Wine can lose the completion of a read whose socket is closed as data arrives, and
+  // the context would wait for it for ever, also when it is destroyed: such a context is kept until the
+  // process ends.
+  void Finish() {
+    finishing = true;
+    work.reset();
+    thread.join();
+    if (!context->stopped()) new std::shared_ptr<asio::io_context>(context);
+  }
 };
 
 struct LoneSocket {
@@ -58,10 +80,7 @@ class Network::Impl {
       if (const auto connection = weak.lock()) connection->Drop();
     }
     // The first loop accepts for the others, so it ends first.
-    for (Loop& loop : loops_) {
-      loop.work.reset();
-      loop.thread.join();
-    }
+    for (Loop& loop : loops_) loop.Finish();
   }
 
  private:
