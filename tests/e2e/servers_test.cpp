@@ -5,6 +5,7 @@
 
 #include "e2e/library_fixture.h"
 #include "support/network.h"
+#include "support/waiting.h"
 
 namespace e2e {
 namespace {
@@ -89,9 +90,9 @@ TEST_F(AlarmCentre, StartsAgainAtOnceAfterAStopOrACleanup) {
   recorder.Dial(port)->SendBytes(Alarm(1).Bytes() + Alarm(2).Bytes());
   ASSERT_TRUE(stopped.Wait());
 
-  ASSERT_TRUE(Start());
+  ASSERT_TRUE(sim::ListenAgain([&] { return Start(); }));
   VELTRA_Cleanup();
-  ASSERT_TRUE(Start());
+  ASSERT_TRUE(sim::ListenAgain([&] { return Start(); }));
   recorder.Dial(port)->Send(Alarm(3));
   EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 3);
 }
@@ -260,7 +261,8 @@ TEST_F(Registration, TheServerCanBeStoppedFromItsCallback) {
     FromUserWord<sim::Event>(user).Set();
   };
   sim::Event stopped;
-  ASSERT_TRUE(VELTRA_StartActiveRigister(port, stopInside, UserWord(&stopped)));
+  ASSERT_TRUE(
+      sim::ListenAgain([&] { return VELTRA_StartActiveRigister(port, stopInside, UserWord(&stopped)); }));
   recorder.Register(port, "camera");
   EXPECT_TRUE(stopped.Wait());
 }

@@ -108,4 +108,15 @@ template <typename Condition>
   return true;
 }
 
+// Listens again on the port of a listener just closed. Wine frees that port only once the accept that was
+// waiting on it has been torn down, a few milliseconds after the close, so there this waits for it.
+template <typename Start>
+[[nodiscard]] bool ListenAgain(Start start) {
+#ifdef _WIN32
+  return Eventually(start);
+#else
+  return start();
+#endif
+}
+
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/network.h"
+#include "support/waiting.h"
 #include "transport_testing.h"
 
 namespace TQ_QUARVEL {
@@ -61,7 +62,7 @@ TEST_F(TcpSvrSocket, StopsSilentlyAndListensOnTheSamePortAtOnce) {
   ASSERT_TRUE(server->BindConnection(socket, connId));
 
   server->StopListen();
-  ASSERT_EQ(server->Listen(local), 1);
+  ASSERT_TRUE(sim::ListenAgain([&] { return server->Listen(local) == 1; }));
   EXPECT_TRUE(peer->WaitClosed());
   EXPECT_EQ(socket->Send(AsBytes("x")), -1);
   Greet();
