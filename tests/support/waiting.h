@@ -108,8 +108,8 @@ template <typename Condition>
   return true;
 }
 
-// Listens again on the port of a listener just closed. Wine frees that port only once the accept that was
-// waiting on it has been torn down, a few milliseconds after the close, so there this waits for it.
+// Listens again on the port of a listener just closed. Wine can free that port a few milliseconds after the
+// close, so there this waits for it.
 template <typename Start>
 [[nodiscard]] bool ListenAgain(Start start) {
 #ifdef _WIN32
