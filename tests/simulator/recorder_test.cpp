@@ -123,7 +123,9 @@ TEST_F(RecorderTest, HoldsManyConnectionsWithoutThreadsAndLeavesNothing) {
     EXPECT_LT(ThreadCount(), threads + 10);
     EXPECT_GE(DescriptorCount(), descriptors + 2 * kConnections);
   }
-  EXPECT_TRUE(Eventually([&] { return ThreadCount() <= threads && DescriptorCount() <= descriptors; }));
+  EXPECT_TRUE(Eventually([&] { return ThreadCount() <= threads && DescriptorCount() <= descriptors; }))
+      << ThreadCount() << " threads of " << threads << ", " << DescriptorCount() << " descriptors of "
+      << descriptors;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <asio/post.hpp>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -37,7 +38,10 @@ struct Loop {
     finishing = true;
     work.reset();
     thread.join();
-    if (!context->stopped()) new std::shared_ptr<asio::io_context>(context);
+    if (!context->stopped()) {
+      std::fputs("simulator: a loop's work did not end, and its context is kept\n", stderr);
+      new std::shared_ptr<asio::io_context>(context);
+    }
   }
 };
 
