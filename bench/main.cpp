@@ -55,7 +55,7 @@ int Main(const std::vector<std::string_view>& names) {
   }
   if (chosen.empty()) chosen.assign(std::begin(kBenchmarks), std::end(kBenchmarks));
 
-  sim::RaiseDescriptorLimit();
+  const sim::RaisedDescriptorLimit room;
   BeginReport();
   bool passed = true;
   for (const Benchmark& benchmark : chosen) passed &= Run(benchmark);

@@ -4,10 +4,14 @@
  * register under any free device id. Open them on a trusted network only. None of these functions sets a last
  * error, and VELTRA_Cleanup stops both servers.
  *
- * Each server refuses a newcomer while 256 of its connections have not sent a whole packet yet, and, once
- * VELTRA_Init has been called, closes every connection that has sent none for 60 s. A server that finds no
- * descriptor free for a newcomer waits until one of its connections closes or, after VELTRA_Init, until the
- * next second. */
+ * A connection is a stranger's until it has become a registered device's session. Each server gives
+ * strangers 256 places, or a quarter of the descriptors that the process may open if that is fewer, and
+ * closes a newcomer at once while they are taken. A stranger's packets are shorter than 16 KiB, header
+ * included: one that announces a longer packet is closed at once. Once VELTRA_Init has been called, a server
+ * closes every connection that has sent no whole packet for 60 s, counted from its accept (frames without the
+ * head flag do not count, however many come), or for the time-out that VELTRA_SetKeepLifeTime gave that one
+ * session. A server that finds no descriptor free for a newcomer waits until one of its connections closes
+ * or, after VELTRA_Init, until the next second. */
 #ifndef QUARVEL_SERVERS_H
 #define QUARVEL_SERVERS_H
 
@@ -50,7 +54,14 @@ VELTRA_API VELTRA_BOOL VELTRA_StopAlarmCenterListen(void);
  * worker threads, for several devices at once, and may use the session.
  *
  * A device id that is registered already is refused until its session is lost or logged out. VELTRA_Logout
- * ends the session but leaves the device's connection open until it falls silent.
+ * ends the session but leaves the device's connection open, as a stranger's, until it falls silent.
+ *
+ * The server has two worker threads per processor, at most 100, and queues as many registrations as it has
+ * workers; a registration waiting there is not timed out. The workers take the registrations of the address
+ * that occupies the fewest of them first, and no address occupies more than half. A full queue drops the
+ * newest registration of the address that has the most there and at the workers, or, when the newcomer's
+ * own address has as many, the newcomer; either is closed. So devices that register and then never answer
+ * hold up one elsewhere for about one wait for their device information (5 s).
  *
  * Returns false for a null callback, when the server runs already or the port cannot be had. */
 VELTRA_API VELTRA_BOOL VELTRA_StartActiveRigister(uint32_t port, VELTRA_MessageCallback callback,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -25,6 +26,10 @@ bool AreOtherThreadsKilled() noexcept;
 
 // The logical processors that this process may run on; at least 1.
 int ProcessorCount() noexcept;
+
+// How many descriptors (sockets and files) the process may have open at once, as far as the system limits it
+// per process; SIZE_MAX where it does not.
+size_t OpenDescriptorLimit() noexcept;
 
 // Shows the text to an attached debugger. Without one the text goes nowhere.
 void WriteDebuggerOutput(const std::string& text);

@@ -20,7 +20,9 @@ int32_t CconnectSocket::Send(ByteView packet) {
 
 int32_t CconnectSocket::SetKeepAlivePacket(ByteView packet, Milliseconds interval, Milliseconds timeout) {
   const int32_t result = keepAlive_.Set(packet, interval, timeout);
-  if (const auto owner = Owner(); owner && result == kSocketOk) owner->SetTimeout(timeout);
+  const Binding binding = GetBinding();
+  if (const auto owner = binding.owner.lock(); owner && result == kSocketOk)
+    owner->SetTimeout(binding.connId, timeout);
   return result;
 }
 

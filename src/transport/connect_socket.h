@@ -25,8 +25,10 @@ class CconnectSocket final : public SessionSocket {
   // kSocketNotAttached before it is attached, kSocketFailed once the connection is gone.
   int32_t Send(ByteView packet) override;
 
-  // The time-out becomes that of all the server's connections, and the server's heartbeat tests it.
+  // The time-out becomes that of its connection alone, and the server's heartbeat tests it.
   int32_t SetKeepAlivePacket(ByteView packet, Milliseconds interval, Milliseconds timeout) override;
+  // The time-out last set, or the default.
+  Milliseconds SilenceLimit() const { return keepAlive_.Timeout(); }
   void HeartbeatTick() override;
 
   int32_t Connect(const Endpoint&, const Endpoint&, Milliseconds, int32_t*) override {

@@ -65,11 +65,17 @@ int32_t Connection::Send(ByteView bytes) {
   return kSocketOk;
 }
 
-Clock::duration Connection::Silence(Clock::time_point now) {
+void Connection::RestartSilence() {
   std::lock_guard lock(mutex_);
-  if (state_ != State::kOpen || !lastReceive_) return {};
-  if (listener_->IsBehind()) lastReceive_ = now;
-  return now - *lastReceive_;
+  silentSince_ = Clock::now();
+}
+
+Clock::duration Connection::Silence(Clock::time_point now) const {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::kOpen) return {};
+  std::optional<Clock::time_point> since = listener_->LastSignOfLife(now);
+  if (silentSince_ && (!since || *since < *silentSince_)) since = silentSince_;
+  return since && *since < now ? now - *since : Clock::duration{};
 }
 
 void Connection::Lose() {
@@ -96,7 +102,7 @@ void Connection::OnOpened(bool success) {
 void Connection::BeginReceiving() {
   state_ = State::kOpen;
   opened_ = true;
-  if (silentFromOpen_) lastReceive_ = Clock::now();
+  if (silentFromOpen_) silentSince_ = Clock::now();
   StartWaitReadable();
   stateChanged_.notify_all();
 }
@@ -128,7 +134,7 @@ void Connection::Receive(bool besideTheWait) {
     listener_->OnData(0);  // so that a quiet connection can give its buffer back
     return;
   }
-  if (listener_->OnData(read.count)) lastReceive_ = Clock::now();
+  listener_->OnData(read.count);
   lock.unlock();
   listener_->OnProcess();
 }
@@ -141,10 +147,11 @@ void Connection::OnWritten(Transfer written) {
   if (!sendQueue_.Empty()) StartWrite(sendQueue_.FrontBuffer(), sendQueue_.Front());
 }
 
+// The time that the connection was held back is no sign of life: a peer that only sends noise fills the room
+// again and again.
 void Connection::OnRoom() {
   std::lock_guard lock(mutex_);
   if (state_ != State::kOpen) return;
-  lastReceive_ = Clock::now();
   StartWaitReadable();
 }
 

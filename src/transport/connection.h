@@ -29,6 +29,8 @@ class Connection : public CPerHandleData, protected IOCPListener {
   void SetListener(std::shared_ptr<ITPListener> listener);
   // Before Start: the peer is silent from the moment it is open, not only once it has spoken.
   void CountSilenceFromOpen();
+  // Counts its silence from now, as if the peer had just spoken: for a peer that has been waiting for us.
+  void RestartSilence();
 
   // Connects, where that is still to do, and then receives.
   void Start();
@@ -44,7 +46,7 @@ class Connection : public CPerHandleData, protected IOCPListener {
 
   // How long the peer has sent no whole packet. Zero if it never did (unless counted from the open), or while
   // we are the ones who are behind.
-  Clock::duration Silence(Clock::time_point now);
+  Clock::duration Silence(Clock::time_point now) const;
 
   // Ends it as a loss.
   void Lose();
@@ -83,7 +85,7 @@ class Connection : public CPerHandleData, protected IOCPListener {
   std::shared_ptr<ITPListener> listener_;
   std::function<void()> onRoom_;
   SendQueue sendQueue_;
-  std::optional<Clock::time_point> lastReceive_;
+  std::optional<Clock::time_point> silentSince_;  // silence counts from here at the earliest
 };
 
 }  // namespace TQ_QUARVEL

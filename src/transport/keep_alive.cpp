@@ -35,4 +35,9 @@ bool KeepAlive::IsTimedOut(Clock::duration silence) const {
   return timeoutCheck_ && silence > timeout_;
 }
 
+Milliseconds KeepAlive::Timeout() const {
+  std::lock_guard lock(mutex_);
+  return timeout_;
+}
+
 }  // namespace TQ_QUARVEL

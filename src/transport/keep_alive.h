@@ -28,6 +28,7 @@ class KeepAlive {
   CTPAutoBuffer::Ref TakeDuePacket(Clock::time_point now);
 
   bool IsTimedOut(Clock::duration silence) const;
+  Milliseconds Timeout() const;
 
  private:
   mutable std::mutex mutex_;

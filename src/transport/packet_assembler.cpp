@@ -41,8 +41,15 @@ std::optional<Packet> Frame::AsPacket() const {
   return Packet{header, packet.subspan(PacketHeader::kSize)};
 }
 
+void PacketAssembler::SetFrameLimit(size_t limit, Oversize oversize) {
+  limit_ = std::min(limit, kFrameLimit);
+  baseCapacity_ = std::min(kStreamCapacity, limit_ + kLeastRoom);
+  oversize_ = oversize;
+}
+
 MutableByteView PacketAssembler::Reserve() {
   lent_ = false;
+  if (refused_) return {};
   // Only an incomplete frame is ever moved: nobody has borrowed it, and no byte is moved twice.
   if (!Peek()) Refit();
   if (capacity_ - write_ < kLeastRoom) return {};
@@ -54,9 +61,9 @@ MutableByteView PacketAssembler::Reserve() {
 void PacketAssembler::Refit() {
   const ByteView unread = Unread();
   const std::optional<Announcement> next = ReadAnnouncement(unread, relay_);
-  const size_t needed = next && next->size + kLeastRoom > kStreamCapacity
+  const size_t needed = next && next->size + kLeastRoom > baseCapacity_
                             ? static_cast<size_t>(next->size) + kLeastRoom
-                            : kStreamCapacity;
+                            : baseCapacity_;
   if (needed != capacity_) {
     auto storage = std::make_unique_for_overwrite<uint8_t[]>(needed);
     std::ranges::copy(unread, storage.get());
@@ -76,11 +83,13 @@ void PacketAssembler::Release() {
 }
 
 const std::optional<Frame>& PacketAssembler::Peek() {
-  while (!first_) {
+  while (!first_ && !refused_) {
     Skip();
     const std::optional<Announcement> next = ReadAnnouncement(Unread(), relay_);
     if (!next) break;
-    if (next->size >= kFrameLimit) {
+    if (next->size >= limit_ && next->credible && oversize_ == Oversize::kRefuse) {
+      refused_ = true;
+    } else if (next->size >= limit_) {
       // After noise the best guess for the next header is the start of the next receive.
       toSkip_ = next->credible ? next->size : Unread().size();
     } else if (next->size <= Unread().size()) {

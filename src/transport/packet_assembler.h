@@ -26,6 +26,12 @@ struct Frame {
 
 class PacketAssembler {
  public:
+  // What becomes of a frame whose header announces the limit or more.
+  enum class Oversize {
+    kSkip,    // its bytes are dropped as they come, and the frames after it are cut as before
+    kRefuse,  // nothing more is cut or taken: the stream is not what its sender may send
+  };
+
   static constexpr size_t kFrameLimit = 786'432;  // a frame of this size or more is never delivered
   static constexpr size_t kLeastRoom = 65'536;    // any datagram fits
   // What a busy stream holds, so that with the rest of what a stream needs it stays within 256 KiB: room for
@@ -37,6 +43,12 @@ class PacketAssembler {
 
   // Whether frames that begin like the relay's tag have a relay header.
   void SetRelay(bool relay) { relay_ = relay; }
+
+  // A lower limit also keeps the buffer small: the limit and the room for one read beside it. A header
+  // without the head flag is noise and is skipped whatever the policy.
+  void SetFrameLimit(size_t limit, Oversize oversize);
+  // Since a header announced too much under kRefuse. Then there is neither room nor a frame.
+  bool IsRefused() const { return refused_; }
 
   // Where the next bytes go: at least kLeastRoom of them, or none until every complete frame has been popped.
   // Peek and Pop may be called while the room is being filled. The room is lent until Commit or the next
@@ -65,6 +77,10 @@ class PacketAssembler {
   bool lent_ = false;
   size_t read_ = 0;
   size_t write_ = 0;
+  size_t limit_ = kFrameLimit;
+  size_t baseCapacity_ = kStreamCapacity;  // what the buffer has unless a larger frame comes in
+  Oversize oversize_ = Oversize::kSkip;
+  bool refused_ = false;
   uint64_t toSkip_ = 0;  // what is still to come of an oversized packet
   std::optional<Frame> first_;
   bool relay_ = false;

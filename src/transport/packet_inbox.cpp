@@ -124,13 +124,24 @@ MutableByteView PacketInbox::FreeRoom() {
   return assembler_.Reserve();
 }
 
-bool PacketInbox::OnData(size_t count) {
+void PacketInbox::SetFrameLimit(size_t limit, PacketAssembler::Oversize oversize) {
+  std::lock_guard lock(mutex_);
+  assembler_.SetFrameLimit(limit, oversize);
+}
+
+void PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
   if (count > 0) lastReceive_ = Clock::now();
-  // A frame without the head flag is dropped unread, like noise.
-  const std::optional<Frame>& frame = assembler_.Peek();
-  return frame && frame->AsPacket();
+}
+
+std::optional<Clock::time_point> PacketInbox::LastSignOfLife(Clock::time_point now) {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::kOpen) {
+    const std::optional<Frame>& frame = assembler_.Peek();
+    if (frame && frame->AsPacket()) return now;
+  }
+  return lastHeard_;
 }
 
 bool PacketInbox::IsBehind() {
@@ -179,6 +190,7 @@ PacketInbox::Outcome PacketInbox::TakeTurn() noexcept {
     lock.unlock();
     if (!Offer([&](PacketSink& sink) { return sink.OnFrame(connId_, *frame); })) return Outcome::kHeld;
     lock.lock();
+    if (frame->AsPacket()) lastHeard_ = Clock::now();
     assembler_.Pop();
   }
   return Outcome::kDone;
@@ -191,8 +203,9 @@ bool PacketInbox::IsTurnOver(int delivered, bool urgent, Clock::time_point end) 
 }
 
 // A connection that still holds a buffer is looked at again until it has been quiet long enough to give it
-// back.
+// back. One that sent a frame over its limit ends here, as a loss.
 PacketInbox::Outcome PacketInbox::OnDrained(std::unique_lock<std::mutex>& lock) {
+  if (assembler_.IsRefused() && state_ == State::kOpen) state_ = State::kLost;
   const bool lost = state_ == State::kLost;
   const bool resume = std::exchange(heldBack_, false) && onRoom_;
   const bool quiet = Clock::now() - lastReceive_ >= kQuietTime;

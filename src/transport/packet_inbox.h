@@ -37,6 +37,8 @@ class PacketInbox final : public ITPListener,
   PacketInbox(std::weak_ptr<PacketSink> sink, uint32_t connId) : sink_(std::move(sink)), connId_(connId) {}
 
   void SetRelay(bool relay);
+  // Under kRefuse a frame over the limit ends the connection as a loss.
+  void SetFrameLimit(size_t limit, PacketAssembler::Oversize oversize);
 
   // For a source that has the bytes already. Returns how many were taken, for the processing thread to
   // deliver; if not all, `onRoom` (unless empty) is called once there is room again.
@@ -59,7 +61,8 @@ class PacketInbox final : public ITPListener,
   MutableByteView ReserveRoom(const std::function<void()>& onRoom, bool datagram) override;
   MutableByteView FreeRoom() override;
   void SetReadAhead(std::function<void()> readAhead) override;
-  bool OnData(size_t count) override;
+  void OnData(size_t count) override;
+  std::optional<Clock::time_point> LastSignOfLife(Clock::time_point now) override;
   bool IsBehind() override;
   void OnProcess() override;
   void OnDisconnect() override;
@@ -86,6 +89,7 @@ class PacketInbox final : public ITPListener,
   std::atomic<bool> hasReadAhead_ = false;
   bool heldBack_ = false;
   Clock::time_point lastReceive_;
+  std::optional<Clock::time_point> lastHeard_;  // when the last whole packet was handed on
   State state_ = State::kOpen;
   std::atomic<int> waiters_ = 0;
 };

@@ -1,10 +1,14 @@
 #include "transport/tcp_svr_socket.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/system.h"
 #include "runtime/trace.h"
 
 namespace TQ_QUARVEL {
+
+size_t CTcpSvrSocket::StrangerPlaces() { return std::min(kMostStrangers, OpenDescriptorLimit() / 4); }
 
 void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
   auto callback = onPacket ? std::make_shared<const ServerPacketCallback>(std::move(onPacket)) : nullptr;
@@ -39,18 +43,28 @@ bool CTcpSvrSocket::BindConnection(const std::shared_ptr<CconnectSocket>& socket
   client.socket = socket;
   const CconnectSocket::Binding before = socket->Attach({weak_from_this(), connId}, client.inbox);
   lock.unlock();
+  server_->SetTimeout(connId, socket->SilenceLimit());
   if (const auto owner = before.owner.lock()) owner->CloseClient(before.connId);
   return true;
 }
 
+void CTcpSvrSocket::Settle(uint32_t connId) {
+  std::lock_guard lock(mutex_);
+  const auto found = clients_.find(connId);
+  if (found != clients_.end() && found->second.bound) SetStranger(found->second, false);
+}
+
 void CTcpSvrSocket::UnbindConnection(uint32_t connId) {
   std::shared_ptr<CconnectSocket> socket;  // Let go of outside the lock, which its destructor takes.
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   const auto found = clients_.find(connId);
   if (found == clients_.end()) return;
   found->second.bound = false;
+  SetStranger(found->second, true);
   socket = std::exchange(found->second.socket, {}).lock();
   if (socket) socket->Detach();
+  lock.unlock();
+  server_->SetTimeout(connId, kDefaultSilenceLimit);
 }
 
 void CTcpSvrSocket::HeartbeatTick() {
@@ -62,11 +76,13 @@ void CTcpSvrSocket::HeartbeatTick() {
 }
 
 std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endpoint& peer) {
+  const size_t places = StrangerPlaces();
   auto inbox = std::make_shared<PacketInbox>(weak_from_this(), connId);
+  inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
   std::lock_guard lock(mutex_);
-  if (unheard_ >= kMostUnheard) return nullptr;
+  if (strangers_ >= places) return nullptr;
   clients_.emplace(connId, Client{.peerAddress = peer.address, .inbox = inbox});
-  ++unheard_;
+  ++strangers_;
   return inbox;
 }
 
@@ -84,7 +100,6 @@ PacketVerdict CTcpSvrSocket::Deliver(uint32_t connId, const Frame& frame) {
   std::unique_lock lock(mutex_);
   const auto found = clients_.find(connId);
   if (found == clients_.end()) return PacketVerdict::kTaken;
-  if (packet) LeaveUnheard(found->second);
   const auto socket = found->second.socket.lock();
   const auto onPacket = found->second.bound ? nullptr : onPacket_;
   lock.unlock();
@@ -110,14 +125,19 @@ void CTcpSvrSocket::OnClosed(uint32_t connId) {
   std::unique_lock lock(mutex_);
   deferredCloses_.erase(connId);
   auto client = clients_.extract(connId);
-  if (client) LeaveUnheard(client.mapped());
+  if (client && client.mapped().stranger) --strangers_;
   lock.unlock();
   if (const auto socket = client ? client.mapped().socket.lock() : nullptr) socket->OnClosed(connId);
 }
 
-void CTcpSvrSocket::LeaveUnheard(Client& client) {
-  if (std::exchange(client.heard, true)) return;
-  --unheard_;
+void CTcpSvrSocket::SetStranger(Client& client, bool stranger) {
+  if (std::exchange(client.stranger, stranger) == stranger) return;
+  strangers_ = stranger ? strangers_ + 1 : strangers_ - 1;
+  if (stranger) {
+    client.inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
+  } else {
+    client.inbox->SetFrameLimit(PacketAssembler::kFrameLimit, PacketAssembler::Oversize::kSkip);
+  }
 }
 
 }  // namespace TQ_QUARVEL

@@ -2,11 +2,15 @@
 // it accepts go to one callback, until a connection is bound to a CconnectSocket: from then on they, and its
 // loss, go to that socket's callbacks alone. So nothing reaches a session but through its own connections.
 //
+// Until its owner settles it as a device's session, a connection is a stranger's, and whoever reaches the
+// port can open one: strangers get a bounded number of places and short packets only.
+//
 // Must be owned by a shared_ptr. Threads, callbacks and lifetime are as for ISocketInterface.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,9 +26,16 @@ class CTcpSvrSocket final : public CTcpSocket,
                             public PacketSink,
                             public std::enable_shared_from_this<CTcpSvrSocket> {
  public:
-  // Connections that have not sent a whole packet yet. Beyond them, newcomers are refused at once, so that
-  // strangers who never speak cannot take the process's descriptors.
-  static constexpr size_t kMostUnheard = 256;
+  // The places for strangers: beyond them a newcomer is closed at once, so that strangers cannot take the
+  // descriptors that the application's own sessions need. Fewer where the process may open fewer than four
+  // times as many descriptors.
+  static constexpr size_t kMostStrangers = 256;
+  // A stranger's packet, header included, is shorter than this: longer than any message that it may send,
+  // which are registrations, claims and alarms. A header that announces more closes the connection at once.
+  static constexpr size_t kStrangerPacketLimit = 16'384;
+
+  // kMostStrangers, or a quarter of the descriptors that the process may open now if that is less.
+  static size_t StrangerPlaces();
 
   ~CTcpSvrSocket() override { StopListen(); }
 
@@ -46,18 +57,25 @@ class CTcpSvrSocket final : public CTcpSocket,
   // the connection is gone or bound already. Its packets then wait until the socket's callbacks are set.
   bool BindConnection(const std::shared_ptr<CconnectSocket>& socket, uint32_t connId);
 
-  // Takes the connection back from its socket and leaves it open: its packets go to the callback again.
+  // The bound connection is a device's session from now on: it leaves the strangers' places and may send
+  // packets of any size.
+  void Settle(uint32_t connId);
+
+  // Takes the connection back from its socket and leaves it open as a stranger's: its packets go to the
+  // callback again, and its silence limit is the default again.
   void UnbindConnection(uint32_t connId);
 
-  // The silence limit of all its connections, also of those that have never spoken.
-  void SetTimeout(Milliseconds timeout) { server_->SetTimeout(timeout); }
+  // The silence limit of this connection alone; none while it waits for us (TPTCPServer::SetTimeout).
+  void SetTimeout(uint32_t connId, std::optional<Milliseconds> timeout) {
+    server_->SetTimeout(connId, timeout);
+  }
 
  private:
   struct Client {
     std::string peerAddress;
     std::shared_ptr<PacketInbox> inbox;
     bool bound = false;
-    bool heard = false;  // it has sent a whole packet
+    bool stranger = true;
     std::weak_ptr<CconnectSocket> socket;
   };
 
@@ -66,14 +84,14 @@ class CTcpSvrSocket final : public CTcpSocket,
   bool OnLoss(uint32_t connId) override;
   void OnClosed(uint32_t connId) override;
   PacketVerdict Deliver(uint32_t connId, const Frame& frame);
-  // Takes the client off the unheard ones, once. Under the lock.
-  void LeaveUnheard(Client& client);
+  // Under the lock.
+  void SetStranger(Client& client, bool stranger);
 
   const std::shared_ptr<TPTCPServer> server_ = std::make_shared<TPTCPServer>();
   mutable std::mutex mutex_;
   std::shared_ptr<const ServerPacketCallback> onPacket_;
   std::unordered_map<uint32_t, Client> clients_;
-  size_t unheard_ = 0;  // of the clients
+  size_t strangers_ = 0;  // of the clients
   std::unordered_set<uint32_t> deferredCloses_;
 };
 

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "runtime/bytes.h"
+#include "runtime/clock.h"
 
 namespace TQ_QUARVEL {
 
@@ -20,11 +22,14 @@ class ITPListener {
   virtual MutableByteView ReserveRoom(const std::function<void()>& onRoom, bool datagram) = 0;
   // Where to receive beside the read that waits for readiness. When there is no room, nothing is held back.
   virtual MutableByteView FreeRoom() = 0;
-  // That many bytes of the room were filled; none gives the room back. True when a whole packet is ready:
-  // only that is a sign of life, not bytes that are skipped, a frame that is no packet or a frame that never
-  // ends.
-  virtual bool OnData(size_t count) = 0;
-  // Whether something received has not been handed on yet. Silence is then not the peer's fault.
+  // That many bytes of the room were filled; none gives the room back.
+  virtual void OnData(size_t count) = 0;
+  // When the peer last showed that it lives, or none if it never did. Only a whole packet with the head flag
+  // counts: not bytes that are skipped, a frame that is no packet or a frame that never ends, however many
+  // of them come. While such a packet waits to be handed on, the peer counts as alive now: the silence is
+  // ours.
+  virtual std::optional<Clock::time_point> LastSignOfLife(Clock::time_point now) = 0;
+  // Whether something received, or the loss, has not been handed on yet.
   virtual bool IsBehind() = 0;
   // The connection is lost. Called at most once.
   virtual void OnDisconnect() = 0;

@@ -28,7 +28,7 @@ void TPTCPServer::Stop() {
   if (const auto acceptor = std::exchange(acceptor_, nullptr)) acceptor->Close();
   const auto clients = std::exchange(clients_, {});
   lock.unlock();
-  for (const auto& [connId, connection] : clients) connection->Close();
+  for (const auto& [connId, client] : clients) client.connection->Close();
 }
 
 int32_t TPTCPServer::SendToClient(uint32_t connId, ByteView bytes) {
@@ -44,8 +44,16 @@ void TPTCPServer::CloseClient(uint32_t connId) {
   std::unique_lock lock(mutex_);
   const auto client = clients_.extract(connId);
   lock.unlock();
-  if (client) client.mapped()->Close();
+  if (client) client.mapped().connection->Close();
   ResumeAccepting();
+}
+
+void TPTCPServer::SetTimeout(uint32_t connId, std::optional<Milliseconds> timeout) {
+  std::lock_guard lock(mutex_);
+  const auto found = clients_.find(connId);
+  if (found == clients_.end()) return;
+  if (!found->second.timeout && timeout) found->second.connection->RestartSilence();
+  found->second.timeout = timeout;
 }
 
 // All at once: a crowd of strangers that never speak must not hold the descriptors for long.
@@ -53,8 +61,9 @@ void TPTCPServer::CheckTimeout() {
   const auto now = Clock::now();
   std::vector<std::shared_ptr<Connection>> silent;
   std::unique_lock lock(mutex_);
-  for (const auto& [connId, connection] : clients_) {
-    if (connection->Silence(now) > timeout_.load()) silent.push_back(connection);
+  for (const auto& [connId, client] : clients_) {
+    if (client.timeout && client.connection->Silence(now) > *client.timeout)
+      silent.push_back(client.connection);
   }
   lock.unlock();
   for (const auto& connection : silent) connection->Lose();
@@ -75,7 +84,7 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
     return connection->Close();
   }
   // Filed first: the callback of an early packet will want to answer it.
-  clients_.emplace(connId, connection);
+  clients_.emplace(connId, Client{connection});
   connection->Start();
 }
 
@@ -89,7 +98,7 @@ void TPTCPServer::ResumeAccepting() const {
 std::shared_ptr<Connection> TPTCPServer::Find(uint32_t connId) const {
   std::lock_guard lock(mutex_);
   const auto found = clients_.find(connId);
-  return found == clients_.end() ? nullptr : found->second;
+  return found == clients_.end() ? nullptr : found->second.connection;
 }
 
 }  // namespace TQ_QUARVEL

@@ -2,12 +2,12 @@
 // shared_ptr. Any thread; nothing blocks.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "transport/connection.h"
 #include "transport/keep_alive.h"
@@ -38,13 +38,20 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   // until this is called.
   void CloseClient(uint32_t connId);
 
-  // The longest silence of any connection, counted from its accept or from the last whole packet it sent.
-  void SetTimeout(Milliseconds timeout) { timeout_ = timeout; }
-  // Loses every connection that has been silent for longer, and accepts again if a lack of descriptors had
-  // stopped it.
+  // The longest silence of the connection, counted from its accept or from the last whole packet it sent;
+  // kDefaultSilenceLimit until set. None while it waits for us: it is not timed out, and a limit set again
+  // counts its silence from then.
+  void SetTimeout(uint32_t connId, std::optional<Milliseconds> timeout);
+  // Loses every connection that has been silent for longer than its limit, and accepts again if a lack of
+  // descriptors had stopped it.
   void CheckTimeout();
 
  private:
+  struct Client {
+    std::shared_ptr<Connection> connection;
+    std::optional<Milliseconds> timeout = kDefaultSilenceLimit;
+  };
+
   void AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
                  const OnAccept& onAccept);
   std::shared_ptr<Connection> Find(uint32_t connId) const;
@@ -53,8 +60,7 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   mutable std::mutex mutex_;
   std::shared_ptr<Acceptor> acceptor_;
   uint16_t localPort_ = 0;
-  std::map<uint32_t, std::shared_ptr<Connection>> clients_;
-  std::atomic<Milliseconds> timeout_{kDefaultSilenceLimit};
+  std::map<uint32_t, Client> clients_;
 };
 
 }  // namespace TQ_QUARVEL

@@ -1,14 +1,22 @@
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/library_fixture.h"
 #include "support/network.h"
+#include "support/process_counts.h"
 #include "support/waiting.h"
 
 namespace e2e {
 namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
 
 template <typename Record>
 struct Message {
@@ -29,10 +37,12 @@ class AlarmCentre : public LibraryTest {
     return VELTRA_StartAlarmCenterListen(port, Collect<VELTRA_AlarmCenterInfo>, UserWord(&alarms));
   }
 
+ public:
   static sim::Packet Alarm(int channel) {
     return {.messageId = sim::kAlarmCentreAlarm, .body = R"({"Channel":)" + std::to_string(channel) + "}"};
   }
 
+ protected:
   const uint16_t port = sim::FreePort();
   sim::Collector<Message<VELTRA_AlarmCenterInfo>> alarms;
 };
@@ -251,6 +261,106 @@ TEST_F(Registration, SilentStrangersDoNotKeepADeviceWaiting) {
   recorder.Register(port, "camera");
   WaitForDevice("camera");
   EXPECT_LT(stranger.Received(sim::kRegisterReply).size(), kStrangers / 2);
+}
+
+// However many registrants never answer, and from however many addresses, the queue is short and served by
+// address: a device elsewhere waits about one unanswered query at most, and every stranger's connection goes.
+TEST_F(Registration, SilentRegistrantsAtManyAddressesDoNotKeepADeviceWaiting) {
+  const sim::RaisedDescriptorLimit room;
+  sim::Recorder stranger({.address = "127.0.0.4"});
+  stranger.Ignore(sim::kInfoGet);
+  std::vector<sim::ConnectionPtr> strangers;
+  for (int i = 0; i < 600; ++i) {
+    strangers.push_back(
+        stranger.Register(port, "stranger" + std::to_string(i), "127.0.1." + std::to_string(i % 8 + 1)));
+  }
+  const auto open = [&] {
+    return std::ranges::count_if(strangers, [](const auto& connection) { return !connection->IsClosed(); });
+  };
+  // What cannot be queued is closed within a heartbeat; a queue holds no more than the workers, at most 100.
+  ASSERT_TRUE(sim::Eventually([&] { return open() <= 200; }));
+
+  const auto start = SteadyClock::now();
+  recorder.Register(port, "camera");
+  WaitForDevice("camera");
+  EXPECT_LT(SteadyClock::now() - start, 10s);
+  ASSERT_TRUE(sim::Eventually([&] { return open() == 0; }));
+  EXPECT_EQ(registered.Count(), 1U);
+}
+
+// A session's keep-alive sets the silence that its own connection may keep, and no other's.
+TEST_F(Registration, EachSessionHasASilenceLimitOfItsOwn) {
+  sim::Recorder other({.address = "127.0.0.2"});
+  other.Register(port, "other", other.Address());
+  const int32_t healthy = WaitForDevice("other").id;
+  recorder.Register(port, "camera");
+  const int32_t silent = WaitForDevice("camera").id;
+
+  recorder.Ignore(sim::kKeepAlive);
+  ASSERT_TRUE(VELTRA_SetKeepLifeTime(silent, 1, 3));
+  EXPECT_EQ(disconnects.WaitForCount(1)[0].loginId, silent);
+  VELTRA_NetCommonConfig network;
+  uint32_t size = 0;
+  EXPECT_GT(VELTRA_GetDevConfig(healthy, VELTRA_CMD_NET_COMMON, VELTRA_ALL_CHANNELS, &network, sizeof network,
+                                &size, kPatientMs),
+            0);
+  EXPECT_EQ(disconnects.Count(), 1U);
+}
+
+// Strangers that send anything but whole packets are closed a minute after they came, however fast they send,
+// however many of them there are and whatever a session allows itself. Meanwhile a crowd of them fills the
+// alarm centre.
+TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
+  const sim::RaisedDescriptorLimit room;
+  recorder.Register(port, "camera");
+  ASSERT_TRUE(VELTRA_SetKeepLifeTime(WaitForDevice("camera").id, 10, 600));
+  sim::Collector<Message<VELTRA_AlarmCenterInfo>> alarms;
+  const uint16_t centre = sim::FreePort();
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(centre, Collect<VELTRA_AlarmCenterInfo>, UserWord(&alarms)));
+
+  std::string headless = sim::Packet{.messageId = sim::kAlarm}.Bytes();
+  headless[0] = '\x7f';
+  std::string flood;
+  for (int i = 0; i < 5000; ++i) flood += headless;
+  const auto start = SteadyClock::now();
+  const std::vector<sim::ConnectionPtr> noisy = {recorder.Dial(port), recorder.Dial(port),
+                                                 recorder.Dial(port)};
+  noisy[0]->Stream([&](std::string& out) {
+    out = flood;
+    return true;
+  });
+  noisy[1]->Stream(
+      [&](std::string& out) {
+        out = headless;
+        return true;
+      },
+      200ms);
+  noisy[2]->SendBytes("\xff");
+
+  std::vector<sim::ConnectionPtr> crowd;
+  for (int i = 0; i <= 256; ++i) {
+    crowd.push_back(recorder.Dial(centre));
+    crowd.back()->Stream(
+        [](std::string& out) {
+          out.assign(1000, '\0');
+          return true;
+        },
+        100ms);
+  }
+  const auto closed = [](const std::vector<sim::ConnectionPtr>& connections) {
+    return std::ranges::count_if(connections, [](const auto& connection) { return connection->IsClosed(); });
+  };
+  ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == 1; }));
+
+  for (const auto& connection : noisy) {
+    ASSERT_TRUE(sim::Eventually([&] { return connection->IsClosed(); }, 90s));
+    EXPECT_GE(SteadyClock::now() - start, 59s);
+  }
+  ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == static_cast<ptrdiff_t>(crowd.size()); }, 30s));
+  recorder.Dial(centre)->Send(AlarmCentre::Alarm(7));
+  EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
+  EXPECT_EQ(disconnects.Count(), 0U);
+  EXPECT_TRUE(VELTRA_StopAlarmCenterListen());
 }
 
 TEST_F(Registration, TheServerCanBeStoppedFromItsCallback) {

@@ -33,7 +33,8 @@ size_t DescriptorCount() {
   return count;
 }
 
-void RaiseDescriptorLimit() {}
+RaisedDescriptorLimit::RaisedDescriptorLimit() = default;
+RaisedDescriptorLimit::~RaisedDescriptorLimit() = default;
 
 }  // namespace sim
 
@@ -56,10 +57,18 @@ size_t ThreadCount() { return EntryCount("/proc/self/task"); }
 
 size_t DescriptorCount() { return EntryCount("/proc/self/fd"); }
 
-void RaiseDescriptorLimit() {
+RaisedDescriptorLimit::RaisedDescriptorLimit() {
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
+  before_ = limit.rlim_cur;
   limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+RaisedDescriptorLimit::~RaisedDescriptorLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = before_;
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 

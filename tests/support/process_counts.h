@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace sim {
 
@@ -12,7 +13,16 @@ size_t ThreadCount();
 // Open descriptors; on Windows, handles.
 size_t DescriptorCount();
 
-// Lets the process open as many descriptors as the system allows it.
-void RaiseDescriptorLimit();
+// While one lives, the process may open as many descriptors as the system allows it.
+class RaisedDescriptorLimit {
+ public:
+  RaisedDescriptorLimit();
+  ~RaisedDescriptorLimit();
+  RaisedDescriptorLimit(const RaisedDescriptorLimit&) = delete;
+  RaisedDescriptorLimit& operator=(const RaisedDescriptorLimit&) = delete;
+
+ private:
+  uint64_t before_ = 0;
+};
 
 }  // namespace sim

@@ -1,5 +1,8 @@
 #include "transport/packet_inbox.h"
 
+#include <atomic>
+#include <optional>
+
 #include "transport_testing.h"
 
 namespace TQ_QUARVEL {
@@ -22,7 +25,44 @@ class AnsweringSink : public PacketSink {
   sim::Collector<std::string> seen;
 };
 
+// Takes nothing until it is told to, so that what it is offered stays waiting.
+class HoldingSink : public PacketSink {
+ public:
+  bool OnFrame(uint32_t /*connId*/, const Frame& /*frame*/) override { return taking; }
+  bool OnLoss(uint32_t /*connId*/) override { return true; }
+  void OnClosed(uint32_t /*connId*/) override {}
+
+  std::atomic<bool> taking = false;
+};
+
 using Inbox = TransportTest;
+
+// Noise never shows that the peer lives, however long it waits; a whole packet does, as long as it waits and
+// from when it was handed on.
+TEST_F(Inbox, OnlyAWholePacketIsASignOfLife) {
+  const auto sink = std::make_shared<HoldingSink>();
+  const auto noisy = std::make_shared<PacketInbox>(sink, 1);
+  const auto speaking = std::make_shared<PacketInbox>(sink, 2);
+  std::string headless = Wire("");
+  headless[0] = '\x7f';
+  noisy->Append(AsBytes(headless + std::string(40, '\0')));
+  speaking->Append(AsBytes(Wire("alive")));
+
+  const Clock::time_point later = Clock::now() + 1h;
+  EXPECT_EQ(noisy->LastSignOfLife(later), std::nullopt);
+  EXPECT_EQ(speaking->LastSignOfLife(later), later);
+
+  const Clock::time_point before = Clock::now();
+  sink->taking = true;
+  noisy->Resume();
+  speaking->Resume();
+  ASSERT_TRUE(sim::Eventually([&] { return !speaking->IsBehind() && !noisy->IsBehind(); }));
+  const std::optional<Clock::time_point> heard = speaking->LastSignOfLife(later);
+  ASSERT_TRUE(heard.has_value());
+  EXPECT_GE(*heard, before);
+  EXPECT_LT(*heard, later);
+  EXPECT_EQ(noisy->LastSignOfLife(later), std::nullopt);
+}
 
 TEST_F(Inbox, AnAwaitedAnswerEndsTheTurnOfAStream) {
   const auto sink = std::make_shared<AnsweringSink>();

@@ -130,25 +130,103 @@ TEST_F(TcpSvrSocket, TheHeartbeatClosesRefusedAndEverySilentConnection) {
   EXPECT_FALSE(silent->IsClosed());
   EXPECT_FALSE(mute->IsClosed());
 
+  // A session's own limit is its connection's alone.
   Observe(*socket);
   ASSERT_TRUE(server->BindConnection(socket, silentId));
   socket->SetKeepAlivePacket(AsBytes("x"), 1h, 0ms);
   server->HeartbeatTick();
   EXPECT_EQ(events.WaitForCount(4)[3], "lost 0/0");
-  EXPECT_TRUE(mute->WaitClosed());
+  server->HeartbeatTick();
+  EXPECT_FALSE(mute->IsClosed());
 }
 
-TEST_F(TcpSvrSocket, RefusesNewcomersWhileTooManyHaveNotSpoken) {
-  std::vector<sim::ConnectionPtr> mute;
-  for (size_t i = 0; i <= CTcpSvrSocket::kMostUnheard; ++i) mute.push_back(device.Dial(server->LocalPort()));
+// A peer that only sends frames without the head flag, or zeros, never shows that it lives, however fast it
+// sends and however busy the delivery is.
+TEST_F(TcpSvrSocket, NoiseIsNoSignOfLifeNotEvenInAFlood) {
+  const auto [speaker, speakerId] = Greet();
+  // The shortest frames cost the delivery the most, so that they are still waiting at many a tick.
+  std::string headless = sim::Packet{.messageId = sim::kAlarm}.Bytes();
+  headless[0] = '\x7f';
+  std::string flood;
+  for (int i = 0; i < 10'000; ++i) flood += headless;
+  const auto floods = {device.Dial(server->LocalPort()), device.Dial(server->LocalPort())};
+  for (const auto& peer : floods) {
+    peer->Stream([&](std::string& out) {
+      out = flood;
+      return true;
+    });
+  }
+  const auto zeros = device.Dial(server->LocalPort());
+  zeros->Stream(
+      [](std::string& out) {
+        out.assign(1000, '\0');
+        return true;
+      },
+      10ms);
+  const auto trickle = device.Dial(server->LocalPort());
+  trickle->Stream(
+      [&](std::string& out) {
+        out = headless;
+        return true;
+      },
+      20ms);
+  // They are the next four connections, and known once accepted.
+  for (uint32_t connId = speakerId + 1; connId <= speakerId + 4; ++connId) {
+    ASSERT_TRUE(sim::Eventually([&] { return !server->PeerAddress(connId).empty(); }));
+    server->SetTimeout(connId, 200ms);
+  }
+  ASSERT_TRUE(sim::Eventually([&] {
+    server->HeartbeatTick();
+    return std::ranges::all_of(floods, [](const auto& peer) { return peer->IsClosed(); }) &&
+           zeros->IsClosed() && trickle->IsClosed();
+  }));
+  EXPECT_FALSE(speaker->IsClosed());
+}
+
+TEST_F(TcpSvrSocket, AStrangerThatAnnouncesALongPacketIsClosedAtOnceAndASessionIsNot) {
+  const auto [stranger, strangerId] = Greet();
+  const auto [session, sessionId] = Greet();
+  Observe(*socket);
+  ASSERT_TRUE(server->BindConnection(socket, sessionId));
+  server->Settle(sessionId);
+  const std::string longest(CTcpSvrSocket::kStrangerPacketLimit - PacketHeader::kSize - 1, 'a');
+  stranger->SendBytes(Wire(longest));
+  EXPECT_TRUE(events.WaitForCount(3)[2] == longest + " from 127.0.0.1");
+
+  const std::string large(CTcpSvrSocket::kStrangerPacketLimit * 10, 'b');
+  session->SendBytes(Wire(large));
+  stranger->SendBytes(Wire(large).substr(0, 100));
+  EXPECT_TRUE(stranger->WaitClosed());
+  EXPECT_TRUE(events.WaitForCount(4)[3] == large);
+  EXPECT_FALSE(session->IsClosed());
+
+  // Taken back, it is a stranger again.
+  server->UnbindConnection(sessionId);
+  session->SendBytes(Wire(large));
+  EXPECT_TRUE(session->WaitClosed());
+  EXPECT_EQ(events.Count(), 4U);
+}
+
+TEST_F(TcpSvrSocket, RefusesNewcomersWhileEveryPlaceForStrangersIsTaken) {
+  std::vector<sim::ConnectionPtr> strangers;
+  for (size_t i = 0; i <= CTcpSvrSocket::StrangerPlaces(); ++i) {
+    strangers.push_back(device.Dial(server->LocalPort()));
+  }
   const auto closed = [&] {
-    return std::ranges::count_if(mute, [](const auto& peer) { return peer->IsClosed(); });
+    return std::ranges::count_if(strangers, [](const auto& peer) { return peer->IsClosed(); });
   };
   ASSERT_TRUE(sim::Eventually([&] { return closed() == 1; }));
 
-  const auto speaker = std::ranges::find_if(mute, [](const auto& peer) { return !peer->IsClosed(); });
+  // Speaking does not make a stranger a session.
+  const auto speaker = std::ranges::find_if(strangers, [](const auto& peer) { return !peer->IsClosed(); });
   (*speaker)->SendBytes(Wire("at last"));
-  events.WaitForCount(1);
+  const uint32_t speakerId = connIds.WaitForCount(1)[0];
+  EXPECT_TRUE(device.Dial(server->LocalPort())->WaitClosed());
+
+  // A session does not take a stranger's place.
+  Observe(*socket);
+  ASSERT_TRUE(server->BindConnection(socket, speakerId));
+  server->Settle(speakerId);
   Greet();
   EXPECT_EQ(closed(), 1);
 }

@@ -2,9 +2,11 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -47,6 +49,12 @@ void WriteDebuggerOutput(const std::string& text) {
 }
 
 uint32_t SystemLocaleId() noexcept { return kLocaleUsEnglish; }
+
+size_t OpenDescriptorLimit() noexcept {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+  return static_cast<size_t>(std::min<rlim_t>(limit.rlim_cur, SIZE_MAX));
+}
 
 bool ListenerNeedsAddressReuse() noexcept { return true; }
 

@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace TQ_QUARVEL {
 namespace {
@@ -52,6 +53,9 @@ int ProcessorCount() noexcept {
 void WriteDebuggerOutput(const std::string& text) { OutputDebugStringA(text.c_str()); }
 
 uint32_t SystemLocaleId() noexcept { return GetSystemDefaultLCID(); }
+
+// Sockets are handles, which are limited only by the memory of the system.
+size_t OpenDescriptorLimit() noexcept { return SIZE_MAX; }
 
 bool ListenerNeedsAddressReuse() noexcept { return false; }
 

@@ -94,15 +94,45 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
   }
 
   entry.socket = Bind(connId);
+  // The wait in the queue is ours, not the device's silence.
+  if (entry.socket) Socket().SetTimeout(connId, std::nullopt);
+  std::optional<RegistrationEntry> dropped;
   lock.lock();
-  if (!entry.socket || stopped_) {
-    deviceIds_.erase(entry.deviceId);
-  } else {
+  const bool queued = entry.socket && !stopped_ && MakeRoom(entry.setup.remote.address, dropped);
+  if (queued) {
     entry.setup.sessionId = ++registrationCounter_;
     registrationQueue_.push_back(std::move(entry));
     queueChanged_.notify_one();
+  } else {
+    deviceIds_.erase(entry.deviceId);
   }
-  return PacketVerdict::kTaken;
+  if (dropped) deviceIds_.erase(dropped->deviceId);
+  lock.unlock();
+  // Their sockets close their connections as they go.
+  return queued || !entry.socket ? PacketVerdict::kTaken : PacketVerdict::kClose;
+}
+
+// The newest registration of the address that has the most goes, unless that is the newcomer's own.
+bool CActiveConnect::MakeRoom(const std::string& address, std::optional<RegistrationEntry>& dropped) {
+  if (registrationQueue_.size() < workerCount_) return true;
+  const auto busiest = std::ranges::max_element(
+      registrationQueue_, {},
+      [this](const RegistrationEntry& entry) { return Presence(entry.setup.remote.address); });
+  const std::string& crowded = busiest->setup.remote.address;
+  if (Presence(address) + 1 >= Presence(crowded)) return false;
+  const auto newest =
+      std::find_if(registrationQueue_.rbegin(), registrationQueue_.rend(),
+                   [&](const RegistrationEntry& entry) { return entry.setup.remote.address == crowded; });
+  dropped = std::move(*newest);
+  registrationQueue_.erase(std::next(newest).base());
+  return true;
+}
+
+size_t CActiveConnect::Presence(const std::string& address) const {
+  const auto queued = std::ranges::count_if(registrationQueue_, [&](const RegistrationEntry& entry) {
+    return entry.setup.remote.address == address;
+  });
+  return attachingFrom_.count(address) + static_cast<size_t>(queued);
 }
 
 PacketVerdict CActiveConnect::OnClaim(uint32_t connId, const PacketHeader& claim) {
@@ -115,7 +145,9 @@ PacketVerdict CActiveConnect::OnClaim(uint32_t connId, const PacketHeader& claim
   // Session ids are easy to guess, so the claim must come from where the device registered.
   const bool taken = Socket().PeerAddress(connId) == device->Remote().address &&
                      device->OfferConnection(claim, [&] { return Bind(connId); });
-  return taken ? PacketVerdict::kTaken : PacketVerdict::kClose;
+  if (!taken) return PacketVerdict::kClose;
+  Socket().Settle(connId);
+  return PacketVerdict::kTaken;
 }
 
 std::shared_ptr<CconnectSocket> CActiveConnect::Bind(uint32_t connId) {
@@ -131,20 +163,24 @@ void CActiveConnect::Work() {
   }
 }
 
-// A peer that never answers occupies a worker for the whole wait, so one address gets half of them at most.
-// Whoever frees a place comes here next, and finds the registration that waited for it.
+// A peer that never answers occupies a worker for the whole wait, so one address gets half of them at most,
+// and the address with the fewest workers goes first (of its registrations, the oldest). Whoever frees a
+// place comes here next, and finds the registration that waited for it.
 std::optional<CActiveConnect::RegistrationEntry> CActiveConnect::TakeRegistration() {
   std::unique_lock lock(mutex_);
-  const auto hasRoom = [this](const RegistrationEntry& entry) {
-    return attachingFrom_.count(entry.setup.remote.address) < workerCount_ / 2;
+  const auto workersOf = [this](const RegistrationEntry& entry) {
+    return attachingFrom_.count(entry.setup.remote.address);
   };
   while (!stopped_) {
-    if (const auto next = std::ranges::find_if(registrationQueue_, hasRoom);
-        next != registrationQueue_.end()) {
+    const auto next = std::ranges::min_element(registrationQueue_, {}, workersOf);
+    if (next != registrationQueue_.end() && workersOf(*next) < workerCount_ / 2) {
       attachingFrom_.insert(next->setup.remote.address);
       RegistrationEntry entry = std::move(*next);
       registrationQueue_.erase(next);
       if (!registrationQueue_.empty()) queueChanged_.notify_one();
+      lock.unlock();
+      // From here on, silence is the device's.
+      Socket().SetTimeout(entry.connId, kDefaultSilenceLimit);
       return entry;
     }
     queueChanged_.wait(lock);
@@ -156,7 +192,9 @@ void CActiveConnect::Attach(const RegistrationEntry& entry) {
   const bool accepted = entry.socket->Send(RegistrationReply(entry.setup.sessionId)) > 0;
   const DevicePtr device = accepted ? manager_.AttachRegisteredDevice(entry.socket, entry.setup) : nullptr;
   VELTRA_ActiveRegInfo registered{};
-  if (!FileSession(entry, device) || manager_.QueryDeviceInfo(device, registered.info) < 0) {
+  const bool filed = FileSession(entry, device);
+  if (filed) Socket().Settle(entry.connId);
+  if (!filed || manager_.QueryDeviceInfo(device, registered.info) < 0) {
     if (device) manager_.Logout(device->LoginId());
     Socket().CloseClient(entry.connId);
     return;

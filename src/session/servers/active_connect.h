@@ -2,6 +2,10 @@
 // registration; a worker makes the session, asks the device about itself and calls the application. Later the
 // device opens its stream connections to the same port, and the server hands them to the session.
 //
+// A registrant that never answers holds a worker for the whole wait for its answer. So the queue holds one
+// registration for each worker, and the workers take them by address, the least served first: strangers at a
+// few addresses cannot keep a device elsewhere waiting for more than about one such wait.
+//
 // Any thread may call. Its lock is a leaf.
 #pragma once
 
@@ -47,6 +51,11 @@ class CActiveConnect final : public CNetServer {
 
   PacketVerdict OnPacket(uint32_t connId, const Packet& packet) override;
   PacketVerdict QueueRegistration(uint32_t connId, ByteView body);
+  // Under the lock: makes room in a full queue for a registration from `address`. Returns the registration
+  // that had to go, or none, and false when the newcomer must go instead.
+  bool MakeRoom(const std::string& address, std::optional<RegistrationEntry>& dropped);
+  // Under the lock: the registrations from `address` that are queued or being attached.
+  size_t Presence(const std::string& address) const;
   PacketVerdict OnClaim(uint32_t connId, const PacketHeader& claim);
   std::shared_ptr<CconnectSocket> Bind(uint32_t connId);
 
