@@ -9,9 +9,9 @@
  * closes a newcomer at once while they are taken. A stranger's packets are shorter than 16 KiB, header
  * included: one that announces a longer packet is closed at once. Once VELTRA_Init has been called, a server
  * closes every connection that has sent no whole packet for 60 s, counted from its accept (frames without the
- * head flag do not count, however many come), or for the time-out that VELTRA_SetKeepLifeTime gave that one
- * session. A server that finds no descriptor free for a newcomer waits until one of its connections closes
- * or, after VELTRA_Init, until the next second. */
+ * head flag do not count, however many come), or for the time-out that VELTRA_SetKeepLifeTime gave that
+ * session's command connection. A server that finds no descriptor free for a newcomer waits until one of its
+ * connections closes or, after VELTRA_Init, until the next second. */
 #ifndef QUARVEL_SERVERS_H
 #define QUARVEL_SERVERS_H
 
@@ -41,7 +41,8 @@ VELTRA_ASSERT_SIZE(VELTRA_ActiveRegInfo, 896);
 
 /** Starts the alarm centre. The delivery thread calls `callback`, unless it is null, with a
  * VELTRA_AlarmCenterInfo for each alarm; in place of a login id it gets a number that stands for this run of
- * the server. Returns false when the server runs already or the port cannot be had. */
+ * the server. Without VELTRA_Init no connection is ever timed out, so strangers that stay can take every
+ * place. Returns false when the server runs already or the port cannot be had. */
 VELTRA_API VELTRA_BOOL VELTRA_StartAlarmCenterListen(uint32_t port, VELTRA_MessageCallback callback,
                                                      VELTRA_USER user);
 

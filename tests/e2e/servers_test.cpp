@@ -288,6 +288,29 @@ TEST_F(Registration, SilentRegistrantsAtManyAddressesDoNotKeepADeviceWaiting) {
   EXPECT_EQ(registered.Count(), 1U);
 }
 
+// A registration that breaks the rules while it waits for a worker goes at once, with its place and its id,
+// and never hears of a session.
+TEST_F(Registration, AQueuedRegistrationThatSendsTooMuchGoesAtOnce) {
+  sim::Recorder stranger({.address = "127.0.0.4"});
+  stranger.Ignore(sim::kInfoGet);
+  std::vector<sim::ConnectionPtr> strangers;
+  for (int i = 0; i < 300; ++i) {
+    strangers.push_back(
+        stranger.Register(port, "stranger" + std::to_string(i), "127.0.1." + std::to_string(i % 8 + 1)));
+  }
+  // Now every worker waits for a stranger's answer, and the queue is full.
+  ASSERT_TRUE(sim::Eventually([&] {
+    return std::ranges::count_if(strangers, [](const auto& connection) { return !connection->IsClosed(); }) <=
+           200;
+  }));
+  const sim::ConnectionPtr camera = recorder.Register(port, "camera");
+  camera->SendBytes(sim::Packet{.messageId = sim::kAlarm, .body = std::string(20'000, 'x')}.Bytes());
+  EXPECT_TRUE(camera->WaitClosed());
+  EXPECT_TRUE(recorder.Received(sim::kRegisterReply).empty());
+  recorder.Register(port, "camera");
+  WaitForDevice("camera");
+}
+
 // A session's keep-alive sets the silence that its own connection may keep, and no other's.
 TEST_F(Registration, EachSessionHasASilenceLimitOfItsOwn) {
   sim::Recorder other({.address = "127.0.0.2"});
@@ -357,7 +380,13 @@ TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
     EXPECT_GE(SteadyClock::now() - start, 59s);
   }
   ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == static_cast<ptrdiff_t>(crowd.size()); }, 30s));
-  recorder.Dial(centre)->Send(AlarmCentre::Alarm(7));
+  // A place is free once what its stranger sent before it went has been delivered. Until then a newcomer is
+  // closed at once, and the alarm is sent again.
+  for (int attempt = 0; attempt < 100 && alarms.Count() == 0; ++attempt) {
+    const sim::ConnectionPtr sender = recorder.Dial(centre);
+    sender->Send(AlarmCentre::Alarm(7));
+    ASSERT_TRUE(sim::Eventually([&] { return alarms.Count() > 0 || sender->IsClosed(); }));
+  }
   EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
   EXPECT_EQ(disconnects.Count(), 0U);
   EXPECT_TRUE(VELTRA_StopAlarmCenterListen());

@@ -28,6 +28,12 @@ namespace {
 
 constexpr size_t kStrangers = 1200;
 constexpr rlim_t kDescriptorLimit = 1024;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers keep freed memory for a while, and shadow all of it: what is resident says little then.
+constexpr bool kResidentTells = false;
+#else
+constexpr bool kResidentTells = true;
+#endif
 
 // Once a byte comes on `hold`, dials `port` kStrangers times, sends each connection `bytes` as far as the
 // system takes them without waiting, says so on `done`, and holds every connection until `hold` is closed.
@@ -131,7 +137,9 @@ void HoldOutAgainstTheCrowd() {
   std::printf("descriptors %zu, at most %zu; resident %zu MB, at most %zu MB\n", descriptorsBefore,
               mostDescriptors, residentBefore >> 20, mostResident >> 20);
   EXPECT_LT(mostDescriptors, descriptorsBefore + 300);
-  EXPECT_LT(mostResident, residentBefore + (size_t{100} << 20));
+  if (kResidentTells) {
+    EXPECT_LT(mostResident, residentBefore + (size_t{100} << 20));
+  }
 
   close(hold[1]);
   int status = 0;

@@ -94,8 +94,17 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
   }
 
   entry.socket = Bind(connId);
-  // The wait in the queue is ours, not the device's silence.
-  if (entry.socket) Socket().SetTimeout(connId, std::nullopt);
+  if (entry.socket) {
+    // Until the session takes the socket over, what the device sends waits for it; a loss, or a packet
+    // longer than a stranger may send, frees the registration's place and its device id.
+    entry.socket->SetCallBack(
+        [server = weak_from_this(), connId](LinkKind, uint32_t) {
+          if (const auto self = server.lock()) static_cast<CActiveConnect&>(*self).ForgetQueued(connId);
+        },
+        [](const Packet&) { return PacketVerdict::kNotNow; });
+    // The wait in the queue is ours, not the device's silence.
+    Socket().SetTimeout(connId, std::nullopt);
+  }
   std::optional<RegistrationEntry> dropped;
   lock.lock();
   const bool queued = entry.socket && !stopped_ && MakeRoom(entry.setup.remote.address, dropped);
@@ -148,6 +157,16 @@ PacketVerdict CActiveConnect::OnClaim(uint32_t connId, const PacketHeader& claim
   if (!taken) return PacketVerdict::kClose;
   Socket().Settle(connId);
   return PacketVerdict::kTaken;
+}
+
+void CActiveConnect::ForgetQueued(uint32_t connId) {
+  std::unique_lock lock(mutex_);
+  const auto found = std::ranges::find(registrationQueue_, connId, &RegistrationEntry::connId);
+  if (found == registrationQueue_.end()) return;
+  deviceIds_.erase(found->deviceId);
+  const RegistrationEntry gone = std::move(*found);  // Its socket goes outside the lock.
+  registrationQueue_.erase(found);
+  lock.unlock();
 }
 
 std::shared_ptr<CconnectSocket> CActiveConnect::Bind(uint32_t connId) {

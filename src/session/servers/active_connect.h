@@ -58,6 +58,8 @@ class CActiveConnect final : public CNetServer {
   size_t Presence(const std::string& address) const;
   PacketVerdict OnClaim(uint32_t connId, const PacketHeader& claim);
   std::shared_ptr<CconnectSocket> Bind(uint32_t connId);
+  // Takes a queued registration out of the queue when its connection goes before a worker has come to it.
+  void ForgetQueued(uint32_t connId);
 
   void Work();
   std::optional<RegistrationEntry> TakeRegistration();
