@@ -146,6 +146,17 @@ class Registration : public LibraryTest {
     return handle;
   }
 
+  // Devices at as many addresses that register and then answer nothing.
+  static std::vector<std::unique_ptr<sim::Recorder>> SilentRecorders(int count) {
+    std::vector<std::unique_ptr<sim::Recorder>> recorders;
+    for (int i = 1; i <= count; ++i) {
+      recorders.push_back(
+          std::make_unique<sim::Recorder>(sim::RecorderOptions{.address = "127.0.1." + std::to_string(i)}));
+      recorders.back()->Ignore(sim::kInfoGet);
+    }
+    return recorders;
+  }
+
   const uint16_t port = sim::FreePort();
   sim::Collector<Message<VELTRA_ActiveRegInfo>> registered;
   sim::Collector<std::pair<int32_t, std::string>> video;
@@ -267,13 +278,10 @@ TEST_F(Registration, SilentStrangersDoNotKeepADeviceWaiting) {
 // address: a device elsewhere waits about one unanswered query at most, and every stranger's connection goes.
 TEST_F(Registration, SilentRegistrantsAtManyAddressesDoNotKeepADeviceWaiting) {
   const sim::RaisedDescriptorLimit room;
-  sim::Recorder stranger({.address = "127.0.0.4"});
-  stranger.Ignore(sim::kInfoGet);
+  const std::vector<std::unique_ptr<sim::Recorder>> addresses = SilentRecorders(8);
   std::vector<sim::ConnectionPtr> strangers;
-  for (int i = 0; i < 600; ++i) {
-    strangers.push_back(
-        stranger.Register(port, "stranger" + std::to_string(i), "127.0.1." + std::to_string(i % 8 + 1)));
-  }
+  for (int i = 0; i < 600; ++i)
+    strangers.push_back(addresses[i % 8]->Register(port, "stranger" + std::to_string(i)));
   const auto open = [&] {
     return std::ranges::count_if(strangers, [](const auto& connection) { return !connection->IsClosed(); });
   };
@@ -291,13 +299,10 @@ TEST_F(Registration, SilentRegistrantsAtManyAddressesDoNotKeepADeviceWaiting) {
 // A registration that breaks the rules while it waits for a worker goes at once, with its place and its id,
 // and never hears of a session.
 TEST_F(Registration, AQueuedRegistrationThatSendsTooMuchGoesAtOnce) {
-  sim::Recorder stranger({.address = "127.0.0.4"});
-  stranger.Ignore(sim::kInfoGet);
+  const std::vector<std::unique_ptr<sim::Recorder>> addresses = SilentRecorders(8);
   std::vector<sim::ConnectionPtr> strangers;
-  for (int i = 0; i < 300; ++i) {
-    strangers.push_back(
-        stranger.Register(port, "stranger" + std::to_string(i), "127.0.1." + std::to_string(i % 8 + 1)));
-  }
+  for (int i = 0; i < 300; ++i)
+    strangers.push_back(addresses[i % 8]->Register(port, "stranger" + std::to_string(i)));
   // Now every worker waits for a stranger's answer, and the queue is full.
   ASSERT_TRUE(sim::Eventually([&] {
     return std::ranges::count_if(strangers, [](const auto& connection) { return !connection->IsClosed(); }) <=
