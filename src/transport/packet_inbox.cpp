@@ -183,15 +183,23 @@ PacketInbox::Outcome PacketInbox::TakeTurn() noexcept {
   const bool urgent = IsUrgent();
   const Clock::time_point end = Clock::now() + kTurnTime;
   std::unique_lock lock(mutex_);
-  for (int delivered = 0; state_ != State::kFinished; ++delivered) {
+  for (int delivered = 0; state_ != State::kFinished;) {
     const std::optional<Frame> frame = assembler_.Peek();
     if (!frame) return OnDrained(lock);
+    // A plain frame without the head flag is for nobody. Dropped here, a flood of it costs little more than
+    // its reading, and a connection that ends after one is soon done.
+    const bool packet = frame->AsPacket().has_value();
+    if (!packet && frame->form == Frame::Form::kPlain) {
+      assembler_.Pop();
+      continue;
+    }
     if (IsTurnOver(delivered, urgent, end)) return Outcome::kMore;
     lock.unlock();
     if (!Offer([&](PacketSink& sink) { return sink.OnFrame(connId_, *frame); })) return Outcome::kHeld;
     lock.lock();
-    if (frame->AsPacket()) lastHeard_ = Clock::now();
+    if (packet) lastHeard_ = Clock::now();
     assembler_.Pop();
+    ++delivered;
   }
   return Outcome::kDone;
 }

@@ -385,13 +385,12 @@ TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
     EXPECT_GE(SteadyClock::now() - start, 59s);
   }
   ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == static_cast<ptrdiff_t>(crowd.size()); }, 30s));
-  // A place is free once what its stranger sent before it went has been delivered. Until then a newcomer is
-  // closed at once, and the alarm is sent again.
-  for (int attempt = 0; attempt < 100 && alarms.Count() == 0; ++attempt) {
-    const sim::ConnectionPtr sender = recorder.Dial(centre);
-    sender->Send(AlarmCentre::Alarm(7));
-    ASSERT_TRUE(sim::Eventually([&] { return alarms.Count() > 0 || sender->IsClosed(); }));
-  }
+  // A place is free once what its stranger had sent before it went has been delivered. Until then a newcomer
+  // is closed at once, and the alarm is sent again.
+  ASSERT_TRUE(sim::Eventually([&] {
+    recorder.Dial(centre)->Send(AlarmCentre::Alarm(7));
+    return sim::Eventually([&] { return alarms.Count() > 0; }, 50ms);
+  }));
   EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
   EXPECT_EQ(disconnects.Count(), 0U);
   EXPECT_TRUE(VELTRA_StopAlarmCenterListen());
