@@ -72,6 +72,22 @@ void FrameCutter::Discard() {
   DropPicture();
 }
 
+void FrameCutter::ResumeAt(const Settings& settings, const ReaderTime& time) {
+  Discard();
+  SwitchTo(settings.codec);
+  parameterSets_ = settings.parameterSets;
+  format_ = settings.format;
+  time_ = time;
+  // The slices behind the key frame are read with its picture parameter set.
+  const ByteView set(parameterSets_[*ParameterSetIndex(UnitRole::kPictureParameters)]);
+  UnitSyntax* syntax = Syntax();
+  if (syntax == nullptr || set.size() <= kLongStartCode + syntax->HeaderLength()) return;
+  syntax->ReadPictureParameters(
+      set.subspan(set[kShortStartCode - 1] == 1 ? kShortStartCode : kLongStartCode));
+}
+
+FrameCutter::Settings FrameCutter::CurrentSettings() const { return {codec_, parameterSets_, format_}; }
+
 const ReaderFrame* FrameCutter::Next() {
   while (true) {
     if (const ReaderFrame* frame = CutInput()) return frame;
@@ -183,7 +199,7 @@ const ReaderFrame* FrameCutter::CutInput() {
     if (!piece) return nullptr;
     AddToPicture(*piece);
     Advance(piece->bytes.size());
-    if (endsPicture && picture_.kind) return EmitPicture();
+    if (endsPicture && picture_.kind) return EmitPicture(true);
   }
   return nullptr;
 }
@@ -195,7 +211,10 @@ void FrameCutter::AddToPicture(const Piece& piece) {
 
   UnitSyntax& syntax = *Syntax();
   if (piece.role == UnitRole::kSlice) {
-    if (!picture_.kind) picture_.kind = syntax.KindOfSlice(piece.unit);
+    if (!picture_.kind) {
+      picture_.kind = syntax.KindOfSlice(piece.unit);
+      picture_.refersBeforeKeyFrame = syntax.RefersBeforeKeyFrame(piece.unit);
+    }
   } else if (piece.role == UnitRole::kSupplement) {
     time_ = syntax.ReadTimeMessage(piece.unit).value_or(time_);
   } else if (const std::optional<size_t> index = ParameterSetIndex(piece.role)) {
@@ -215,15 +234,20 @@ void FrameCutter::DropPicture() {
   keyFrameSeen_ = false;
 }
 
-const ReaderFrame* FrameCutter::EmitPicture() {
+const ReaderFrame* FrameCutter::EmitPicture(bool endsSequence) {
   const KORRIN_VideoKind kind = picture_.kind.value_or(KORRIN_VIDEO_PREDICTED);
-  keyFrameSeen_ = keyFrameSeen_ || kind == KORRIN_VIDEO_KEY;
+  if (kind == KORRIN_VIDEO_KEY) {
+    atFirstKeyFrame_ = !keyFrameSeen_;
+    keyFrameSeen_ = true;
+  }
   frameLacksParameters_ = kind == KORRIN_VIDEO_KEY && !picture_.hasParameters;
+  frameEndsSequence_ = endsSequence;
+  frameRefersBefore_ = picture_.refersBeforeKeyFrame;
   frameBytes_.swap(pictureBytes_);
   frame_ = {.data = frameBytes_.data(),
             .offset = picture_.offset,
             .length = static_cast<uint32_t>(frameBytes_.size()),
-            .decodable = keyFrameSeen_,
+            .decodable = keyFrameSeen_ && !(frameRefersBefore_ && atFirstKeyFrame_),
             .mediaKind = KORRIN_MEDIA_VIDEO,
             .videoKind = static_cast<uint32_t>(kind),
             .codec = static_cast<uint32_t>(codec_),
@@ -239,6 +263,8 @@ const ReaderFrame* FrameCutter::EmitPicture() {
 
 const ReaderFrame* FrameCutter::EmitAudio(size_t length) {
   frameLacksParameters_ = false;
+  frameEndsSequence_ = false;
+  frameRefersBefore_ = false;
   frame_ = {.data = Uncut().data(),
             .offset = offset_,
             .length = static_cast<uint32_t>(length),

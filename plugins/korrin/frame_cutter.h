@@ -19,6 +19,16 @@ constexpr uint32_t kAudioRate = 8000;
 
 class FrameCutter {
  public:
+  // What cutting needs to go on at a key frame in the middle of a stream, as it stood after that was cut.
+  struct Settings {
+    KORRIN_Codec codec = KORRIN_CODEC_NONE;
+    // The latest video, sequence and picture parameter sets, with their start codes.
+    std::array<std::vector<uint8_t>, 3> parameterSets;
+    PictureFormat format;
+
+    bool operator==(const Settings&) const = default;
+  };
+
   // A longer picture is dropped.
   static constexpr size_t kLongestPicture = 8 * 1024 * 1024;
   static constexpr size_t kMostUnread = 2 * kLongestPicture;
@@ -29,12 +39,21 @@ class FrameCutter {
   void Finish();
   // Drops everything uncut; pictures are not decodable again before the next key frame.
   void Discard();
+  // Discards, and reads what is fed next as the stream that went on behind a key frame cut with these
+  // settings and this time, which is then fed again.
+  void ResumeAt(const Settings& settings, const ReaderTime& time);
+  Settings CurrentSettings() const;
 
   // Null when no frame is complete. The frame is valid until the next call.
   const ReaderFrame* Next();
 
   // The latest parameter sets with their start codes, if the frame just cut is a key frame without its own.
   std::vector<uint8_t> MissingParameterSets() const;
+  // Whether the frame just cut is a picture that an end of its sequence or of the stream completed.
+  bool EndsSequence() const { return frameEndsSequence_; }
+  // Whether the frame just cut is a picture that can be decoded only where decoding began before its key
+  // frame. Such pictures are not decodable behind the first key frame after a start or a discard.
+  bool RefersBeforeKeyFrame() const { return frameRefersBefore_; }
 
  private:
   // A start code and what follows it, within the input.
@@ -47,6 +66,7 @@ class FrameCutter {
   struct Picture {
     uint64_t offset = 0;
     std::optional<KORRIN_VideoKind> kind;  // known from its first slice on
+    bool refersBeforeKeyFrame = false;     // from its first slice
     bool hasParameters = false;
   };
 
@@ -60,7 +80,7 @@ class FrameCutter {
   void AddToPicture(const Piece& piece);
   void DropPicture();
   const ReaderFrame* CutInput();
-  const ReaderFrame* EmitPicture();
+  const ReaderFrame* EmitPicture(bool endsSequence = false);
   const ReaderFrame* EmitAudio(size_t length);
 
   std::vector<uint8_t> input_;
@@ -72,6 +92,7 @@ class FrameCutter {
   Picture picture_;
   std::vector<uint8_t> pictureBytes_;
   bool keyFrameSeen_ = false;
+  bool atFirstKeyFrame_ = false;  // the latest key frame is the first since the start or a discard
   KORRIN_Codec codec_ = KORRIN_CODEC_NONE;
   H264Syntax h264_;
   H265Syntax h265_;
@@ -83,6 +104,8 @@ class FrameCutter {
   ReaderFrame frame_{};
   std::vector<uint8_t> frameBytes_;
   bool frameLacksParameters_ = false;
+  bool frameEndsSequence_ = false;
+  bool frameRefersBefore_ = false;
   uint32_t framesCut_ = 0;
 };
 

@@ -6,6 +6,8 @@ namespace korrin {
 namespace {
 
 enum UnitType : uint8_t {
+  kFirstSkippedLeadingSlice = 8,
+  kLastSkippedLeadingSlice = 9,
   kLastOrdinarySlice = 9,
   kFirstKeySlice = 16,
   kLastKeySlice = 21,
@@ -170,6 +172,11 @@ KORRIN_VideoKind H265Syntax::KindOfSlice(ByteView unit) const {
   if (parameters >= kPictureParameterSets) return KORRIN_VIDEO_PREDICTED;
   bits.Skip(extraSliceBits_[parameters]);
   return bits.Number() == kBidirectional ? KORRIN_VIDEO_BIDIRECTIONAL : KORRIN_VIDEO_PREDICTED;
+}
+
+bool H265Syntax::RefersBeforeKeyFrame(ByteView header) const {
+  const uint8_t type = TypeOf(header);
+  return type >= kFirstSkippedLeadingSlice && type <= kLastSkippedLeadingSlice;
 }
 
 void H265Syntax::ReadPictureParameters(ByteView unit) {

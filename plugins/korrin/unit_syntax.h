@@ -26,6 +26,8 @@ struct PictureFormat {
   uint16_t width = 0;
   uint16_t height = 0;
   uint32_t rate = 0;  // pictures per second, rounded; 0 when the stream does not say
+
+  bool operator==(const PictureFormat&) const = default;
 };
 
 class UnitSyntax {
@@ -41,6 +43,9 @@ class UnitSyntax {
   virtual bool BeginsPicture(ByteView start) const = 0;
   // Slices of type I count as predicted outside a key frame: decoding cannot start at them.
   virtual KORRIN_VideoKind KindOfSlice(ByteView unit) const = 0;
+  // Whether a slice is of a picture that is shown before its key frame and refers to pictures before that,
+  // so that it cannot be decoded where decoding starts at the key frame. Told from the header alone.
+  virtual bool RefersBeforeKeyFrame(ByteView /*header*/) const { return false; }
 
   virtual std::optional<PictureFormat> ReadSequenceParameters(ByteView unit) const = 0;
   // Keeps what the slices that follow need for KindOfSlice.

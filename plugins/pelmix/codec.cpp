@@ -1,6 +1,8 @@
 #include "pelmix/codec.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,6 +13,15 @@ namespace {
 
 constexpr int64_t kMostPixels = int64_t{8192} * 8192;
 constexpr int kJpegQuantiser = 2;
+// A decoder holds far fewer; beyond this, a frame whose picture never came out is forgotten.
+constexpr size_t kMostWaitingFrames = 64;
+
+thread_local int quietLogs = 0;
+
+// FFmpeg has one callback for the whole process, shared with a host that may use FFmpeg itself.
+void RouteMessage(void* context, int level, const char* format, va_list arguments) {
+  if (quietLogs == 0) av_log_default_callback(context, level, format, arguments);
+}
 
 struct PacketFreer {
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
@@ -24,8 +35,9 @@ Picture EmptyPicture() {
 CodecContext NewContext(const AVCodec* codec) {
   CodecContext context(codec != nullptr ? avcodec_alloc_context3(codec) : nullptr);
   if (!context) return nullptr;
+  // All of its work, and so all of its messages, stays on the thread that calls it.
   context->thread_count = 1;
-  // Keeps damaged streams off the host's standard error, without touching the level that the host has set.
+  // Also where a host has put its own callback in the place of ours.
   context->log_level_offset = AV_LOG_TRACE;
   return context;
 }
@@ -52,10 +64,19 @@ std::vector<std::span<const uint8_t>> UserDataOf(const AVFrame& picture) {
   return messages;
 }
 
+QuietLog::QuietLog() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { av_log_set_callback(RouteMessage); });
+  ++quietLogs;
+}
+
+QuietLog::~QuietLog() { --quietLogs; }
+
 bool Decoder::Prepare(KORRIN_Codec codec) {
   if (codec == codec_) return context_ != nullptr;
   codec_ = codec;
   draining_ = false;
+  waiting_.clear();
   const AVCodecID identifier = codec == KORRIN_CODEC_H265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
   context_ = NewContext(codec != KORRIN_CODEC_NONE ? avcodec_find_decoder(identifier) : nullptr);
   if (!context_) return false;
@@ -64,33 +85,59 @@ bool Decoder::Prepare(KORRIN_Codec codec) {
   return context_ != nullptr;
 }
 
-Picture Decoder::Decode(std::span<const uint8_t> frame, KORRIN_Codec codec) {
-  if (!Prepare(codec)) return nullptr;
+std::vector<Decoded> Decoder::Decode(std::shared_ptr<const Frame> frame) {
+  std::vector<Decoded> pictures;
+  if (frame->codec != codec_) pictures = Drain();
+  if (!Prepare(frame->codec)) return pictures;
   if (draining_) Reset();
   const Packet packet(av_packet_alloc());
-  if (!packet || av_new_packet(packet.get(), static_cast<int>(frame.size())) != 0) return nullptr;
-  std::copy(frame.begin(), frame.end(), packet->data);
+  if (!packet || av_new_packet(packet.get(), static_cast<int>(frame->bytes.size())) != 0) return pictures;
+  std::copy(frame->bytes.begin(), frame->bytes.end(), packet->data);
+  // The decoder hands each packet's number on to its picture, in whatever order the pictures come out.
+  packet->pts = framesGiven_++;
+  if (waiting_.size() == kMostWaitingFrames) waiting_.pop_front();
+  waiting_.emplace_back(packet->pts, frame);
+  latest_ = std::move(frame);
   avcodec_send_packet(context_.get(), packet.get());
-  Picture latest;
-  while (Picture picture = Receive()) latest = std::move(picture);
-  return latest;
+  ReceiveInto(pictures);
+  // Some senders end every picture so; where nothing is held back, going on keeps what later pictures refer
+  // to.
+  if (latest_->endsSequence && !waiting_.empty()) {
+    std::vector<Decoded> held = Drain();
+    std::move(held.begin(), held.end(), std::back_inserter(pictures));
+  }
+  return pictures;
 }
 
-Picture Decoder::Drain() {
-  if (!context_) return nullptr;
+std::vector<Decoded> Decoder::Drain() {
+  std::vector<Decoded> pictures;
+  if (!context_ || draining_) return pictures;
   draining_ = true;
   avcodec_send_packet(context_.get(), nullptr);
-  return Receive();
+  ReceiveInto(pictures);
+  waiting_.clear();
+  return pictures;
 }
 
 void Decoder::Reset() {
   draining_ = false;
+  waiting_.clear();
   if (context_) avcodec_flush_buffers(context_.get());
 }
 
-Picture Decoder::Receive() {
-  Picture picture = EmptyPicture();
-  return picture && avcodec_receive_frame(context_.get(), picture.get()) == 0 ? picture : nullptr;
+void Decoder::ReceiveInto(std::vector<Decoded>& pictures) {
+  while (true) {
+    Picture picture = EmptyPicture();
+    if (!picture || avcodec_receive_frame(context_.get(), picture.get()) != 0) return;
+    const auto given = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [&](const auto& waiting) { return waiting.first == picture->pts; });
+    if (given == waiting_.end()) {
+      pictures.push_back({std::move(picture), latest_});
+      continue;
+    }
+    pictures.push_back({std::move(picture), std::move(given->second)});
+    waiting_.erase(given);
+  }
 }
 
 std::vector<uint8_t> EncodeJpeg(AVFrame& picture) {

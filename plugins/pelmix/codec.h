@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
-#include "korrin/korrin.h"
+#include "pelmix/source.h"
 
 struct AVCodecContext;
 struct AVFrame;
@@ -28,23 +30,48 @@ struct CodecCloser {
 };
 using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
 
+// A decoded picture and the frame that held it.
+struct Decoded {
+  Picture picture;
+  std::shared_ptr<const Frame> frame;
+};
+
 class Decoder {
  public:
-  // The next picture to show; null for damaged input, for a codec that FFmpeg lacks, and while pictures are
-  // held back to be reordered. A frame of another codec than the one before starts afresh.
-  Picture Decode(std::span<const uint8_t> frame, KORRIN_Codec codec);
-  // At the end of the input: the pictures held back, one for each call.
-  Picture Drain();
+  // The pictures that are ready, in the order in which they are shown: none for damaged input, for a codec
+  // that FFmpeg lacks, and while pictures are held back to be reordered. A frame of another codec than the
+  // one before first gives the pictures that the old decoder holds back, and so does a frame that ends its
+  // sequence once it is decoded itself.
+  std::vector<Decoded> Decode(std::shared_ptr<const Frame> frame);
+  // At the end of the input: the pictures held back. Input after it starts afresh.
+  std::vector<Decoded> Drain();
   // Forgets the pictures so far. Needed before input from another position.
   void Reset();
+  // How many frames given have not yet given their picture, and still may.
+  size_t Waiting() const { return waiting_.size(); }
 
  private:
   bool Prepare(KORRIN_Codec codec);
-  Picture Receive();
+  void ReceiveInto(std::vector<Decoded>& pictures);
 
   CodecContext context_;
   KORRIN_Codec codec_ = KORRIN_CODEC_NONE;
   bool draining_ = false;
+  // The frames given to the decoder whose pictures have not come out, by the number that they were given.
+  std::deque<std::pair<int64_t, std::shared_ptr<const Frame>>> waiting_;
+  int64_t framesGiven_ = 0;
+  std::shared_ptr<const Frame> latest_;  // stands for the frame of a picture that lost its number
+};
+
+// While one lives, FFmpeg's messages on this thread go nowhere: they are about input that the host never
+// sees, and a library must not write to its host's standard error. Messages of other threads go where they
+// would without the player.
+class QuietLog {
+ public:
+  QuietLog();
+  ~QuietLog();
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
 };
 
 // The picture is planar YUV 4:2:0 in full range. Empty on failure.

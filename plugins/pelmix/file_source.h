@@ -14,9 +14,11 @@ class FileSource final : public Source {
 
   bool HasPictures() const { return !keyFrames_.empty(); }
 
-  // From 0 to 1.
+  // From 0 to 1: the target of the latest seek, or the start of a later picture shown, or 1 at the end.
   float Position() const;
   void Seek(float position);
+  // A picture from that start on is shown; Duration::max() when the last one has been.
+  void Showing(Duration start);
 
   std::shared_ptr<const Frame> Next() override;
   bool IsComplete() const override { return true; }
@@ -26,7 +28,12 @@ class FileSource final : public Source {
  private:
   struct KeyFrame {
     uint64_t offset;
-    Duration start;
+    // Of the first picture shown where decoding begins here. Pictures that are shown before the key frame
+    // and cannot be decoded from it are left out then, and come after it in the file.
+    Duration shownFrom;
+    ReaderTime time;
+    // Where they have not changed, key frames share them.
+    std::shared_ptr<const korrin::FrameCutter::Settings> settings;
   };
 
   const ReaderFrame* Cut();
@@ -40,6 +47,7 @@ class FileSource final : public Source {
   Duration length_{};
 
   Duration nextStart_{};
+  Duration target_{};
   Duration position_{};
 };
 

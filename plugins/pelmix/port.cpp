@@ -186,6 +186,7 @@ bool Port::WriteJpeg(const char* fileName) const {
   const Picture picture = playing_ ? playing_->picture : nullptr;
   const Color color = color_;
   lock.unlock();
+  const QuietLog quiet;
   return picture && Renderer().WriteJpeg(*picture, color, fileName);
 }
 

@@ -1,7 +1,10 @@
 // The thread of a port: takes each frame when it is due, decodes it, shows it and calls back.
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <new>
+#include <set>
 #include <utility>
 
 #include "pelmix/port.h"
@@ -27,6 +30,12 @@ class Port::Presenter {
   }
 
  private:
+  // A picture ready to be shown, and where it stands.
+  struct Ready {
+    Decoded decoded;
+    Duration start;
+  };
+
   template <typename Work>
   void Unlocked(Work work) {
     lock_.unlock();
@@ -35,7 +44,7 @@ class Port::Presenter {
   }
 
   void Step() {
-    if (std::exchange(playing_.resetDecoder, false)) decoder_.Reset();
+    if (std::exchange(playing_.resetDecoder, false)) ResetDecoding();
 
     if (std::exchange(playing_.redraw, false)) {
       Draw();
@@ -46,19 +55,27 @@ class Port::Presenter {
       port_.changed_.wait(lock_);
     } else if (Clock::now() < playing_.due) {
       port_.changed_.wait_until(lock_, Clock::time_point(playing_.due));
+    } else if (!ready_.empty()) {
+      PresentReady();
     } else {
       Advance();
     }
   }
 
+  void ResetDecoding() {
+    decoder_.Reset();
+    ready_.clear();
+    starts_.clear();
+  }
+
   void Advance() {
     const std::shared_ptr<const Frame> frame = port_.CurrentSource()->Next();
     if (frame && frame->isPicture) {
-      PlayPicture(frame);
+      Decode(frame);
     } else if (frame) {
       PlaySound(*frame);
     } else if (port_.CurrentSource()->IsComplete()) {
-      PlayHeldBackPicture();
+      Finish();
     } else {
       port_.changed_.wait(lock_);
     }
@@ -69,42 +86,66 @@ class Port::Presenter {
     port_.speaker_->Play(ByteView(frame.bytes).subspan(korrin::kAudioHeaderLength));
   }
 
-  void PlayPicture(const std::shared_ptr<const Frame>& frame) {
-    latest_ = frame;
-    Picture picture;
-    Unlocked([&] { picture = decoder_.Decode(frame->bytes, frame->codec); });
-    if (IsOutdated() || frame->passedOver) return;
-    Pace();
-    if (picture) Show(picture);
+  void Decode(const std::shared_ptr<const Frame>& frame) {
+    std::vector<Decoded> pictures;
+    Unlocked([&] { pictures = decoder_.Decode(frame); });
+    if (IsOutdated()) return;
+    starts_.insert(frame->start);
+    MakeReady(pictures);
   }
 
-  void PlayHeldBackPicture() {
-    const Picture picture = latest_ ? decoder_.Drain() : nullptr;
-    if (picture) {
-      Pace();
-      Show(picture);
+  // The pictures that the decoder held back at the end, then the end itself.
+  void Finish() {
+    std::vector<Decoded> pictures;
+    Unlocked([&] { pictures = decoder_.Drain(); });
+    if (IsOutdated()) return;
+    if (!pictures.empty()) {
+      MakeReady(pictures);
     } else if (port_.file_) {
+      port_.file_->Showing(Duration::max());
       playing_.ended = true;
     } else {
       port_.stream_->Restart();
     }
   }
 
+  // Frames start in the order of decoding and pictures are shown in another: the n-th picture shown takes
+  // the n-th earliest start, so that a position counts the pictures shown before it.
+  void MakeReady(std::vector<Decoded>& pictures) {
+    for (Decoded& decoded : pictures) {
+      Duration start = decoded.frame->start;
+      if (!starts_.empty()) start = starts_.extract(starts_.begin()).value();
+      ready_.push_back({std::move(decoded), start});
+    }
+    // Those of frames that the decoder gave up, which are the earliest.
+    while (starts_.size() > decoder_.Waiting()) starts_.erase(starts_.begin());
+  }
+
+  void PresentReady() {
+    const Ready ready = std::move(ready_.front());
+    ready_.pop_front();
+    const Frame& frame = *ready.decoded.frame;
+    if (ready.start + frame.duration <= frame.seekTarget) return;
+    Pace(frame.duration);
+    Show(ready);
+  }
+
   bool IsOutdated() const { return playing_.stopped || playing_.resetDecoder; }
 
-  void Pace() {
+  void Pace(Duration normal) {
     if (!port_.CurrentSource()->IsPaced()) return;
-    const Duration normal = latest_->duration;
     const Duration shown =
         playing_.speed >= 0 ? normal / (1 << playing_.speed) : normal * (1 << -playing_.speed);
     playing_.due = std::max(playing_.due, Clock::now() - kMostLag) + shown;
   }
 
-  void Show(const Picture& picture) {
+  void Show(const Ready& ready) {
+    const Picture& picture = ready.decoded.picture;
     playing_.picture = picture;
-    playing_.pictureStart = latest_->start;
-    playing_.pictureTime = latest_->time;
+    playing_.pictureStart = ready.start;
+    playing_.pictureTime = ready.decoded.frame->time;
     playing_.seeking = false;
+    if (port_.file_) port_.file_->Showing(ready.start);
     for (const ByteView message : UserDataOf(*picture)) {
       Notify(port_.callbacks_.info, PELMIX_INFO_USER_DATA, message.data(),
              static_cast<int32_t>(message.size()));
@@ -133,9 +174,12 @@ class Port::Presenter {
 
   Port& port_;
   Playing& playing_;
+  const QuietLog quiet_;
   Decoder decoder_;
   Renderer renderer_;
-  std::shared_ptr<const Frame> latest_;  // the last picture given to the decoder
+  std::deque<Ready> ready_;
+  // Of the frames decoded since the decoder was last reset that no picture shown has taken yet.
+  std::multiset<Duration> starts_;
   Lock lock_;
 };
 

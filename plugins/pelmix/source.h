@@ -18,10 +18,16 @@ struct Frame {
   bool isPicture = false;
   bool isKey = false;
   KORRIN_Codec codec = KORRIN_CODEC_NONE;
-  // On the way from a key frame to the target of a seek: decoded, but not presented.
+  // A picture that ends its sequence or the stream: no picture that the decoder holds back waits for more.
+  bool endsSequence = false;
+  // Audio on the way from a key frame to the target of a seek, which is not played.
   bool passedOver = false;
+  // The target of the latest seek: pictures that are over by then are decoded, but not shown. Pictures are
+  // shown in another order than they are decoded, so this is told by the start of the picture shown.
+  Duration seekTarget = Duration::min();
   ReaderTime time{};
-  Duration start{};  // from the beginning of the file or stream
+  // From the beginning of the file or stream, in the order of decoding; see Decoded::start.
+  Duration start{};
   Duration duration{};
 };
 
@@ -43,6 +49,7 @@ inline std::shared_ptr<Frame> CopyFrame(const korrin::FrameCutter& cutter, const
                                              .isPicture = cut.mediaKind == KORRIN_MEDIA_VIDEO,
                                              .isKey = IsKeyFrame(cut),
                                              .codec = static_cast<KORRIN_Codec>(cut.codec),
+                                             .endsSequence = cutter.EndsSequence(),
                                              .time = cut.time,
                                              .start = start,
                                              .duration = DurationOf(cut)});

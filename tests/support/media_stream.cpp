@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <sstream>
+#include <utility>
 
 #include "support/noise.h"
 #include "support/temp_folder.h"
@@ -27,23 +29,37 @@ const std::string kParameterSets =
 
 struct CodecUnits {
   std::string delimiter;
-  std::vector<std::string> keySlices;  // of the kinds that the clip has
-  std::string predictedSlice;
   std::string supplement;  // the header of a message unit
   std::string endOfStream;
   const char* extension;
 };
 
 const CodecUnits& UnitsOf(Codec codec) {
-  static const CodecUnits h264{kDelimiter, {kKeySlice}, kPredictedSlice, "\x06", kEndOfStream, "h264"};
-  static const CodecUnits h265{kStartCode + "\x46\x01", {"\0\0\1\x28\x01"s, "\0\0\1\x2A\x01"s},
-                               "\0\0\1\x02\x01"s,       "\x4E\x01",
-                               kStartCode + "\x4A\x01", "h265"};
+  static const CodecUnits h264{kDelimiter, "\x06", kEndOfStream, "h264"};
+  static const CodecUnits h265{kStartCode + "\x46\x01", "\x4E\x01", kStartCode + "\x4A\x01", "h265"};
   return codec == Codec::kH264 ? h264 : h265;
 }
 
-std::string LoadClip(const std::string& name, Codec codec) {
-  return LoadFile(QUARVEL_CLIP_FOLDER "/" + name + "." + UnitsOf(codec).extension);
+std::string ClipPath(const std::string& name, Codec codec) {
+  return QUARVEL_CLIP_FOLDER "/" + name + "." + UnitsOf(codec).extension;
+}
+
+std::string LoadClip(const std::string& name, Codec codec) { return LoadFile(ClipPath(name, codec)); }
+
+// Where the first slice of a picture begins, at the last three bytes of its start code, and whether it is of
+// a key frame.
+std::pair<size_t, bool> FirstSlice(const std::string& picture, Codec codec) {
+  for (size_t at = picture.find("\0\0\1"s); at + 3 < picture.size(); at = picture.find("\0\0\1"s, at + 3)) {
+    const auto header = static_cast<uint8_t>(picture[at + 3]);
+    if (codec == Codec::kH264) {
+      const int type = header & 0x1F;
+      if (type == 1 || type == 5) return {at, type == 5};
+    } else {
+      const int type = (header >> 1) & 0x3F;
+      if (type <= 9 || (type >= 16 && type <= 21)) return {at, type >= 16};
+    }
+  }
+  return {std::string::npos, false};
 }
 
 constexpr size_t kSamplesPerPicture = 8000 / kPicturesPerSecond;
@@ -118,20 +134,31 @@ MediaStream SyntheticStream(const SyntheticOptions& options) {
   return Assemble(std::move(pictures), options.audio);
 }
 
-MediaStream Clip(FrameTime start, bool audio, Codec codec) {
+MediaStream Clip(FrameTime start, bool audio, Codec codec, bool reordered) {
   const CodecUnits& units = UnitsOf(codec);
-  const std::string encoded = LoadClip("clip", codec);
+  const std::string name = reordered ? "reordered" : "clip";
+  const std::string encoded = LoadClip(name, codec);
+  std::vector<size_t> begins;
+  for (size_t begin = 0; begin < encoded.size(); begin = encoded.find(units.delimiter, begin + 1)) {
+    begins.push_back(begin);
+  }
+  // The position that ffprobe gives lies within the delimiter; a comma may follow it.
+  std::vector<int> shownAs(begins.size());
+  std::istringstream order(LoadFile(ClipPath(name, codec) + ".order"));
+  int shown = 0;
+  for (std::string position; order >> position; ++shown) {
+    const auto behind = std::upper_bound(begins.begin(), begins.end(), std::stoull(position));
+    shownAs.at(static_cast<size_t>(behind - begins.begin() - 1)) = shown;
+  }
+
   std::vector<MediaFrame> pictures;
-  for (size_t begin = 0; begin < encoded.size();) {
-    const size_t end = std::min(encoded.find(units.delimiter, begin + 1), encoded.size());
-    std::string bytes = encoded.substr(begin, end - begin);
-    const FrameTime time = start.Plus(static_cast<int64_t>(pictures.size()) * 1000 / kPicturesPerSecond);
-    size_t slice = bytes.find(units.predictedSlice);
-    for (const std::string& keySlice : units.keySlices) slice = std::min(slice, bytes.find(keySlice));
-    const bool key = bytes.compare(slice, units.predictedSlice.size(), units.predictedSlice) != 0;
+  for (size_t i = 0; i < begins.size(); ++i) {
+    const size_t end = i + 1 < begins.size() ? begins[i + 1] : encoded.size();
+    std::string bytes = encoded.substr(begins[i], end - begins[i]);
+    const FrameTime time = start.Plus(int64_t{shownAs[i]} * 1000 / kPicturesPerSecond);
+    const auto [slice, key] = FirstSlice(bytes, codec);
     bytes.insert(slice, TimeMessage(time, codec).substr(1));
     pictures.push_back({key ? FrameKind::kKey : FrameKind::kPredicted, bytes, time});
-    begin = end;
   }
   return Assemble(std::move(pictures), audio, codec);
 }

@@ -77,7 +77,13 @@ inline constexpr size_t kClipKeyInterval = 10;
 
 // Two seconds that ffmpeg encoded. Each picture is red at the top left, green at the top right, blue at the
 // bottom left, and at the bottom right a grey that tells its number: see support/picture.h.
-MediaStream Clip(FrameTime start = kStreamStart, bool audio = false, Codec codec = Codec::kH264);
+//
+// Reordered, its pictures lie in the stream in another order than they are shown: in H.264 with pyramids of
+// three bidirectional pictures, in H.265 with four, of which those before each key frame but the first lie
+// behind it and refer to pictures before it, so that they cannot be decoded from it. The frames stay in the
+// stream's order, all but key frames count as predicted, and their times follow the order shown.
+MediaStream Clip(FrameTime start = kStreamStart, bool audio = false, Codec codec = Codec::kH264,
+                 bool reordered = false);
 
 // The same pictures just as an encoder with its usual settings writes them: no times, no end mark,
 // bidirectional pictures and, in H.264, three slices to a picture.

@@ -104,6 +104,29 @@ TEST_P(LiveWindow, ShowsTheClipPicturesItAndRecordsItForLocalPlay) {
   EXPECT_TRUE(VELTRA_StopLocalPlay(file));
 }
 
+// Its pictures lie in the stream in another order than they are shown: the last ones wait for the end of the
+// stream, and a seek finds the picture to show by the order shown.
+TEST_P(LiveWindow, ShowsTheLastPictureOfAReorderedClipAndSeeksBetweenKeyFramesInItsRecording) {
+  const std::string recording = folder.File("reordered.video");
+  const int32_t handle = Play(0, window.Handle());
+  ASSERT_GT(handle, 0);
+  ASSERT_TRUE(VELTRA_StartLocalRecord(handle, recording.c_str(), 0));
+  MediaLink()->StreamPackets(Data(""), sim::Clip(sim::kStreamStart, false, GetParam(), true).Bytes(), 1400);
+
+  EXPECT_TRUE(sim::Eventually([&] { return sim::ClipPictureNumber(window.Pixels()) == kLastPicture; }));
+  EXPECT_EQ(Caught(handle), kLastPicture);
+  EXPECT_TRUE(VELTRA_StopLocalRecord(handle));
+  EXPECT_TRUE(VELTRA_StopRealPlay(handle, window.Handle()));
+
+  const Window other;
+  const int32_t file = VELTRA_StartLocalPlay(recording.c_str(), other.Handle(), nullptr, 0);
+  ASSERT_GT(file, 0);
+  ASSERT_TRUE(VELTRA_LocalPlayCtrl(file, VELTRA_LOCAL_PLAY_PAUSE, 0) && VELTRA_SetPlayPos(file, 0.3F));
+  EXPECT_TRUE(sim::Eventually([&] { return sim::ClipPictureNumber(other.Pixels()) == 15; }));
+  EXPECT_EQ(Caught(file), 15);
+  EXPECT_TRUE(VELTRA_StopLocalPlay(file));
+}
+
 TEST_P(LiveWindow, DecodesWithoutAWindow) {
   const int32_t handle = Play(0, VELTRA_HIDDEN_WINDOW);
   ASSERT_GT(handle, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -180,6 +181,29 @@ TEST(Korrin, GoesOnAfterAnEndWithoutJoiningAcrossIt) {
   std::vector<MediaFrame> expected = stream.frames;
   expected.insert(expected.begin(), stream.frames[0]);
   EXPECT_TRUE(reader.frames == expected);
+}
+
+// In the reordered H.265 clip the four pictures behind each key frame but the first refer to pictures before
+// it.
+TEST(Korrin, MarksThePicturesBehindAFirstKeyFrameThatNeedPicturesBeforeItAsNotDecodable) {
+  const auto clip = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265, true);
+  const auto isKey = [](const MediaFrame& frame) { return frame.kind == FrameKind::kKey; };
+  const auto second = std::find_if(clip.frames.begin() + 1, clip.frames.end(), isKey);
+  const auto third = std::find_if(second + 1, clip.frames.end(), isKey);
+
+  Reader whole;
+  whole.Feed(clip.Bytes());
+  ASSERT_EQ(whole.records.size(), clip.frames.size());
+  for (const ReaderFrame& record : whole.records) EXPECT_EQ(record.decodable, 1U);
+
+  Reader late;
+  late.Feed(sim::MediaStream{{second, clip.frames.end()}}.Bytes());
+  std::vector<uint32_t> decodable;
+  for (const ReaderFrame& record : late.records) decodable.push_back(record.decodable);
+  std::vector<uint32_t> expected(decodable.size(), 1);
+  std::fill_n(expected.begin() + 1, 4, 0);
+  EXPECT_EQ(decodable, expected);
+  EXPECT_EQ(late.records.at(static_cast<size_t>(third - second)).videoKind, uint32_t{KORRIN_VIDEO_KEY});
 }
 
 TEST(Korrin, SkipsUnknownBytes) {

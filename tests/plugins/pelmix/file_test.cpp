@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "plugins/pelmix/player_fixture.h"
 #include "support/noise.h"
@@ -10,6 +12,38 @@ using namespace std::chrono_literals;
 using PlayerFile = PlayerTest;
 using PlayerFileOfEachCodec = OfEachCodec<PlayerTest>;
 INSTANTIATE_TEST_SUITE_P(, PlayerFileOfEachCodec, testing::ValuesIn(sim::kCodecs), sim::CodecName());
+
+// Of each codec, plain and reordered.
+class PlayerFileOfEachClip : public PlayerTest,
+                             public testing::WithParamInterface<std::tuple<sim::Codec, bool>> {
+ protected:
+  const sim::Codec codec = std::get<0>(GetParam());
+  const bool reordered = std::get<1>(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, PlayerFileOfEachClip,
+                         testing::Combine(testing::ValuesIn(sim::kCodecs), testing::Bool()),
+                         [](const auto& test) {
+                           return sim::NameOf(std::get<0>(test.param)) +
+                                  (std::get<1>(test.param) ? "Reordered" : "");
+                         });
+
+using namespace std::string_literals;
+
+// Leaves the parameter sets of H.264 only in front of its first key frame, and takes out its end mark.
+std::string WithParameterSetsOnce(const sim::MediaStream& stream) {
+  std::string bytes;
+  for (size_t i = 0; i < stream.frames.size(); ++i) {
+    std::string frame = stream.frames[i].bytes;
+    for (const std::string& set : {"\0\0\0\1\x67"s, "\0\0\0\1\x68"s}) {
+      const size_t at = frame.find(set);
+      if (i == 0 || at == std::string::npos) continue;
+      const size_t next = frame.find("\0\0\1"s, at + set.size());
+      frame.erase(at, next - (frame[next - 1] == 0 ? 1 : 0) - at);
+    }
+    bytes += frame;
+  }
+  return bytes.substr(0, bytes.rfind("\0\0\0\1"s));
+}
 
 TEST_P(PlayerFileOfEachCodec, ShowsEveryPictureOfAnEncodersOwnOutputAndThenEnds) {
   ASSERT_TRUE(OpenFile(sim::PlainEncoderOutput(GetParam())) && ReportEnd() && player->Play(port, 0));
@@ -45,12 +79,14 @@ TEST_F(PlayerFile, KeepsThePaceOfItsSpeed) {
   EXPECT_GE(times[20] - times[9], 10 * 80ms - 40ms);
 }
 
-TEST_P(PlayerFileOfEachCodec, APausedFileShowsExactlyThePictureSought) {
+TEST_P(PlayerFileOfEachClip, APausedFileShowsExactlyThePictureSought) {
   beforeCountingDraw = [&] { player->Pause(port, 1); };
-  ASSERT_TRUE(OpenFile(sim::Clip(sim::kStreamStart, true, GetParam()).Bytes()) && player->Play(port, 0));
+  ASSERT_TRUE(OpenFile(sim::Clip(sim::kStreamStart, true, codec, reordered).Bytes()) &&
+              player->Play(port, 0));
   size_t drawn = draws.WaitForCount(1).size();
 
-  for (const auto& [position, picture] : {std::pair(0.75F, 37), {0.21F, 10}, {1.0F, 49}, {0.0F, 0}}) {
+  for (const auto& [position, picture] :
+       {std::pair(0.75F, 37), {0.3F, 15}, {0.21F, 10}, {0.19F, 9}, {1.0F, 49}, {0.99F, 49}, {0.0F, 0}}) {
     ASSERT_TRUE(player->SetPlayPos(port, position));
     draws.WaitForCount(++drawn);
     EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), picture);
@@ -62,6 +98,43 @@ TEST_P(PlayerFileOfEachCodec, APausedFileShowsExactlyThePictureSought) {
   ASSERT_TRUE(player->RefreshPlay(port));
   draws.WaitForCount(++drawn);
   EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 0);
+}
+
+// Each part has pictures held back at its end, and seeks need the codec and parameter sets of their key
+// frame.
+TEST_F(PlayerFile, PlaysAFileThatChangesCodecWholeAndSeeksInEachPartAsInThatPartAlone) {
+  const std::string h264 =
+      WithParameterSetsOnce(sim::Clip(sim::kStreamStart, false, sim::Codec::kH264, true));
+  const sim::MediaStream h265 = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265, true);
+  beforeCountingDraw = [&] {
+    if (ends.Count() > 0) player->Pause(port, 1);
+  };
+  ASSERT_TRUE(OpenFile(h264 + h265.Bytes()) && ReportEnd() && player->Play(port, 0));
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(player->Fast(port));
+  EXPECT_EQ(ends.WaitForCount(1).front(), 2 * sim::kClipPictures);
+
+  size_t drawn = draws.Count();
+  for (const auto& [position, picture] : {std::pair(0.35F, 35), {0.85F, 35}, {0.13F, 13}, {0.63F, 13}}) {
+    ASSERT_TRUE(player->SetPlayPos(port, position));
+    draws.WaitForCount(++drawn);
+    EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), picture) << position;
+  }
+}
+
+// In H.265 the pictures just behind such a key frame are shown before it and need pictures before it.
+TEST_F(PlayerFile, AFileThatBeginsAtAKeyFrameShownAfterPicturesBehindItTellsOnlyTheTimesOfThoseShown) {
+  clip = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265, true);
+  const auto second = std::find_if(clip.frames.begin() + 1, clip.frames.end(),
+                                   [](const auto& frame) { return frame.kind == sim::FrameKind::kKey; });
+  const sim::MediaStream rest{{second, clip.frames.end()}};
+  ASSERT_TRUE(OpenFile(rest.Bytes()) && ReportTimes() && ReportEnd() && player->Play(port, 0));
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(player->Fast(port));
+
+  const std::vector<std::string> times = TimesOf({second, clip.frames.end()});
+  const std::vector<std::string> shown(times.begin() + 4, times.end());
+  EXPECT_EQ(ends.WaitForCount(1).front(), shown.size());
+  EXPECT_EQ(shownTimes.Items(), shown);
+  EXPECT_EQ(shown.front(), second->bytes.substr(second->bytes.find(kTimeName) + kTimeName.size(), 23));
 }
 
 TEST_F(PlayerFile, TellsAnEndThatCameBeforeTheCallback) {

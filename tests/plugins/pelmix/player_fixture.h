@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class PlayerTest : public testing::Test {
   using Clock = std::chrono::steady_clock;
 
   static constexpr uint32_t kUser = 0xFEDCBA98;
+  static constexpr std::string_view kTimeName = "QuarvelFrameTime";
 
   void SetUp() override {
     current = this;
@@ -40,6 +42,28 @@ class PlayerTest : public testing::Test {
   bool ReportEnd() {
     return player->SetFileEndCallBack(
         port, [](int32_t, uint32_t) { current->ends.Add(current->draws.Count()); }, kUser);
+  }
+
+  // Keeps the time of each time message of a picture shown; x264 also sends its version.
+  bool ReportTimes() {
+    const auto onInfo = [](int32_t, int32_t type, const uint8_t* data, int32_t length, uint32_t) {
+      EXPECT_EQ(type, PELMIX_INFO_USER_DATA);
+      const std::string message(data, data + length);
+      if (message.starts_with(kTimeName)) current->shownTimes.Add(message.substr(kTimeName.size()));
+    };
+    return player->SetInfoFrameCallBack(port, onInfo, kUser);
+  }
+
+  // The times of the pictures among these frames, in the order shown.
+  static std::vector<std::string> TimesOf(const std::vector<sim::MediaFrame>& frames) {
+    constexpr size_t kTimeLength = 23;
+    std::vector<std::string> times;
+    for (const sim::MediaFrame& frame : frames) {
+      if (frame.kind == sim::FrameKind::kAudio) continue;
+      times.push_back(frame.bytes.substr(frame.bytes.find(kTimeName) + kTimeName.size(), kTimeLength));
+    }
+    std::sort(times.begin(), times.end());
+    return times;
   }
 
   bool Input(std::string_view bytes) {
@@ -70,6 +94,7 @@ class PlayerTest : public testing::Test {
   std::function<void()> beforeCountingDraw;  // set before playing
   sim::Collector<Clock::time_point> draws;
   sim::Collector<size_t> ends;  // the draws until each
+  sim::Collector<std::string> shownTimes;
 };
 
 // For the tests that run once for each codec, with a clip in it.
@@ -77,4 +102,11 @@ template <typename Base>
 class OfEachCodec : public Base, public testing::WithParamInterface<sim::Codec> {
  protected:
   OfEachCodec() { this->clip = sim::Clip(sim::kStreamStart, false, GetParam()); }
+};
+
+// The same with the reordered clips.
+template <typename Base>
+class OfEachReorderedClip : public Base, public testing::WithParamInterface<sim::Codec> {
+ protected:
+  OfEachReorderedClip() { this->clip = sim::Clip(sim::kStreamStart, false, GetParam(), true); }
 };

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "plugins/pelmix/player_fixture.h"
 #include "support/noise.h"
@@ -18,6 +23,42 @@ class PlayerStream : public PlayerTest {
 
 using PlayerStreamOfEachCodec = OfEachCodec<PlayerStream>;
 INSTANTIATE_TEST_SUITE_P(, PlayerStreamOfEachCodec, testing::ValuesIn(sim::kCodecs), sim::CodecName());
+using PlayerStreamOfEachReorderedClip = OfEachReorderedClip<PlayerStream>;
+INSTANTIATE_TEST_SUITE_P(, PlayerStreamOfEachReorderedClip, testing::ValuesIn(sim::kCodecs),
+                         sim::CodecName());
+
+// The stream without its end mark, so that only what follows ends it.
+std::string WithoutEnd(const sim::MediaStream& stream) {
+  std::string bytes = stream.Bytes();
+  return bytes.substr(0, bytes.rfind(std::string("\0\0\0\1", 4)));
+}
+
+// Standard error goes to a file while one lives.
+class StandardErrorCapture {
+ public:
+  explicit StandardErrorCapture(const std::string& path) : saved_(dup(STDERR_FILENO)), path_(path) {
+    std::fflush(stderr);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+  }
+  ~StandardErrorCapture() { Release(); }
+  StandardErrorCapture(const StandardErrorCapture&) = delete;
+  StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+  std::string Release() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+      close(std::exchange(saved_, -1));
+    }
+    return sim::LoadFile(path_);
+  }
+
+ private:
+  int saved_;
+  std::string path_;
+};
 
 TEST_P(PlayerStreamOfEachCodec, DecodesWithoutADisplayAndTellsTheCurrentPicture) {
   unsetenv("DISPLAY");
@@ -41,6 +82,66 @@ TEST_P(PlayerStreamOfEachCodec, DecodesWithoutADisplayAndTellsTheCurrentPicture)
   std::tm time{.tm_sec = 1, .tm_hour = 8, .tm_mday = 3, .tm_mon = 2, .tm_year = 116, .tm_isdst = -1};
   EXPECT_EQ(player->GetCurTimeStamp(port), std::mktime(&time));
   EXPECT_FALSE(player->CatchPic(port, folder.File("no/such/folder.jpg").c_str(), 0));
+}
+
+TEST_P(PlayerStreamOfEachReorderedClip, ShowsEveryPictureInOrderAndTheLastAtTheEndOfTheStream) {
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(ReportTimes() && player->Play(port, 0) && Input(clip.Bytes()));
+
+  draws.WaitForCount(sim::kClipPictures);
+  EXPECT_EQ(shownTimes.Items(), TimesOf(clip.frames));
+  EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 49);
+  std::tm time{.tm_sec = 1, .tm_hour = 8, .tm_mday = 3, .tm_mon = 2, .tm_year = 116, .tm_isdst = -1};
+  EXPECT_EQ(player->GetCurTimeStamp(port), std::mktime(&time));
+}
+
+// Each part begins with a key frame, and the decoder of the part before holds pictures back.
+TEST_F(PlayerStream, ShowsEveryPictureOfEachCodecWhereTheStreamChangesIt) {
+  std::vector<sim::MediaFrame> frames;
+  std::string bytes;
+  for (const auto& [second, codec] :
+       {std::pair(0, sim::Codec::kH264), {2, sim::Codec::kH265}, {4, sim::Codec::kH264}}) {
+    const sim::MediaStream part = sim::Clip(sim::kStreamStart.Plus(second * 1000), false, codec, true);
+    frames.insert(frames.end(), part.frames.begin(), part.frames.end());
+    bytes += second < 4 ? WithoutEnd(part) : part.Bytes();
+  }
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(ReportTimes() && player->Play(port, 0) && Input(bytes));
+
+  draws.WaitForCount(frames.size());
+  EXPECT_EQ(shownTimes.Items(), TimesOf(frames));
+  EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 49);
+}
+
+TEST_F(PlayerStream, KeepsFFmpegsMessagesAboutDamagedStreamsOffStandardError) {
+  using namespace std::string_literals;
+  // A byte of the sequence parameter set changed, which makes FFmpeg complain where no setting of its
+  // decoder stops it: of a picture size in H.265, of a scaling list in H.264.
+  const struct {
+    sim::Codec codec;
+    bool reordered;
+    std::string sequenceParameters;
+    size_t offset;
+    char value;
+  } cases[] = {{sim::Codec::kH265, false, "\0\0\1\x42\x01"s, 8, '\x40'},
+               {sim::Codec::kH264, true, "\0\0\1\x67"s, 7, '\x7F'}};
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(ReportTimes() && player->Play(port, 0));
+  StandardErrorCapture capture(folder.File("stderr"));
+  int second = 0;
+  for (const auto& test : cases) {
+    std::string damaged = sim::Clip(sim::kStreamStart, false, test.codec, test.reordered).Bytes();
+    damaged[damaged.find(test.sequenceParameters) + test.offset] = test.value;
+    // Then an intact one, whose pictures show that the damaged one has been decoded. The damage may have made
+    // the decoder hold pictures back, so not the last one.
+    const sim::MediaStream intact =
+        sim::Clip(sim::kStreamStart.Plus(second += 10'000), false, test.codec, true);
+    ASSERT_TRUE(Input(damaged + intact.Bytes()));
+    const std::string later = TimesOf(intact.frames).at(sim::kClipPictures / 2);
+    shownTimes.WaitFor([&](const std::string& time) { return time == later; });
+  }
+  const std::string printed = capture.Release();
+  EXPECT_EQ(printed, "");
 }
 
 TEST_F(PlayerStream, AdjustsTheColour) {
