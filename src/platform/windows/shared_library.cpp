@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 
 namespace TQ_QUARVEL {
 namespace {
@@ -32,6 +33,11 @@ void KeepModuleLoaded() noexcept {
   if (!kept.exchange(true)) OwnModule(GET_MODULE_HANDLE_EX_FLAG_PIN);
 }
 
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 std::string SharedLibraryFileName(std::string_view name) { return std::string(name) + ".dll"; }
 
 SharedLibrary::SharedLibrary(const std::filesystem::path& file) {
@@ -41,7 +47,9 @@ SharedLibrary::SharedLibrary(const std::filesystem::path& file) {
   DWORD errorMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS, &errorMode);
   module_.reset(LoadLibraryExW(native.c_str(), nullptr, search));
+  const DWORD error = GetLastError();
   SetThreadErrorMode(errorMode, nullptr);
+  if (!module_) error_ = PathText(native) + ": system error " + std::to_string(error);
 }
 
 void SharedLibrary::Unload::operator()(void* module) const noexcept {
@@ -50,6 +58,12 @@ void SharedLibrary::Unload::operator()(void* module) const noexcept {
 
 void* SharedLibrary::AddressOf(const char* name) const {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_.get()), name));
+}
+
+void* SharedLibrary::AddressOf(NumberedFunction function) const {
+  // A number in place of a name, as the system's own macro for it passes one.
+  const auto ordinal = reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(function.ordinal));
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_.get()), ordinal));
 }
 
 }  // namespace TQ_QUARVEL
