@@ -3,7 +3,8 @@
 #ifndef QUARVEL_ERRORS_H
 #define QUARVEL_ERRORS_H
 
-/** Every code but VELTRA_OK is negative. docs/errors.md says how the functions report them. */
+/** Every code but VELTRA_OK is negative. share/doc/Quarvel/errors.md, beside the include folder where the
+ * library is installed, says how the functions report them. */
 enum VELTRA_Error {
   /** No error. */
   VELTRA_OK = 0,
