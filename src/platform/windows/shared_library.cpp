@@ -41,8 +41,11 @@ std::string PathText(const std::filesystem::path& path) {
 std::string SharedLibraryFileName(std::string_view name) { return std::string(name) + ".dll"; }
 
 SharedLibrary::SharedLibrary(const std::filesystem::path& file) {
-  // The libraries that it needs in turn are looked for beside it, and a missing one opens no message box.
-  const DWORD search = file.is_absolute() ? LOAD_WITH_ALTERED_SEARCH_PATH : 0;
+  // The libraries that it needs in turn are looked for beside it and among the system's own, never in the
+  // current folder or on PATH, where anyone may have put a file of such a name. A missing one opens no
+  // message box.
+  const DWORD search =
+      file.is_absolute() ? LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32 : 0;
   const std::filesystem::path native = std::filesystem::path(file).make_preferred();
   DWORD errorMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS, &errorMode);
