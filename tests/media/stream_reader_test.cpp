@@ -56,16 +56,15 @@ TEST(StreamReader, FinishYieldsTheLastPicture) {
   EXPECT_TRUE(reader.NextFrame());
 }
 
-TEST(StreamReader, ItsLibraryIsSharedAndStaysLoadedWhileAReaderOfItLives) {
-  auto reader = StreamReader::Open();
-  ASSERT_TRUE(reader);
+TEST(StreamReader, TheReaderBesideTheModuleIsLoadedOnceAndKept) {
   const std::weak_ptr<const ReaderLibrary> library = ReaderLibrary::Acquire();
   {
+    auto reader = StreamReader::Open();
+    ASSERT_TRUE(reader);
     const StreamReader fresh = reader->Fresh();
-    reader.reset();
-    EXPECT_EQ(ReaderLibrary::Acquire(), library.lock());
   }
-  EXPECT_TRUE(library.expired());
+  EXPECT_FALSE(library.expired());
+  EXPECT_EQ(ReaderLibrary::Acquire(), library.lock());
 }
 
 TEST(StreamReader, NoneOpensWithoutAUsableLibraryAndTheReasonIsTraced) {

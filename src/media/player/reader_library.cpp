@@ -10,9 +10,11 @@
 namespace TQ_QUARVEL {
 namespace {
 
+// Once loaded, the reader stays for the life of the process: it is small and runs no thread, and unloading it
+// would take away code and counters that tools such as a coverage-guided fuzzer still point into.
 struct LoadedReader {
   std::mutex mutex;
-  std::weak_ptr<const ReaderLibrary> current;
+  std::shared_ptr<const ReaderLibrary> current;
 };
 
 LoadedReader& Loaded() {
@@ -37,7 +39,7 @@ ReaderLibrary::ReaderLibrary(SharedLibrary module)
 
 std::shared_ptr<const ReaderLibrary> ReaderLibrary::Acquire() {
   const std::lock_guard lock(Loaded().mutex);
-  if (auto reader = Loaded().current.lock()) return reader;
+  if (Loaded().current) return Loaded().current;
   const std::filesystem::path folder = ModuleFolder();
   if (folder.empty()) {
     TracePrint("The stream reader cannot be found: the system does not tell this library's folder\n");

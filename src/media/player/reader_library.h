@@ -1,4 +1,4 @@
-// The stream-reading library, loaded while any reader of it lives. Any thread may call.
+// The stream-reading library. Any thread may call.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace TQ_QUARVEL {
 class ReaderLibrary {
  public:
   // The reader in this library's own folder, never one from the current folder or the search path, where
-  // anyone may have put a file of that name. Null, and traced, when there is none.
+  // anyone may have put a file of that name; loaded once and kept. Null, and traced, when there is none.
   static std::shared_ptr<const ReaderLibrary> Acquire();
   // The reader at a path; null, and traced, when it does not load or lacks one of the functions.
   static std::shared_ptr<const ReaderLibrary> Load(const std::filesystem::path& path);
