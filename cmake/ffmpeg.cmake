@@ -6,14 +6,17 @@ set(ffmpeg_build ${PROJECT_BINARY_DIR}/ffmpeg-build)
 set(ffmpeg_prefix ${PROJECT_BINARY_DIR}/ffmpeg-install)
 
 string(REGEX REPLACE "gcc(-posix)?$" "" cross_prefix ${CMAKE_C_COMPILER})
-set(ffmpeg_options
-  --prefix=${ffmpeg_prefix} --enable-cross-compile --target-os=mingw32 --arch=${CMAKE_SYSTEM_PROCESSOR}
-  --cross-prefix=${cross_prefix} --cc=${CMAKE_C_COMPILER} --cxx=${CMAKE_CXX_COMPILER} --pkg-config=pkg-config
+set(ffmpeg_target --enable-cross-compile --target-os=mingw32 --arch=${CMAKE_SYSTEM_PROCESSOR})
+set(ffmpeg_features
   --enable-shared --disable-static --disable-programs --disable-doc --disable-autodetect --disable-network
   --disable-everything --disable-avdevice --disable-avformat --disable-avfilter --disable-swresample
   --enable-swscale --enable-decoder=h264,hevc --enable-parser=h264,hevc --enable-encoder=mjpeg
   # The DLLs need nothing beside them but Windows and each other.
   "--extra-libs=-Wl,-Bstatic -lwinpthread -Wl,-Bdynamic")
+set(ffmpeg_options
+  --prefix=${ffmpeg_prefix} ${ffmpeg_target}
+  --cross-prefix=${cross_prefix} --cc=${CMAKE_C_COMPILER} --cxx=${CMAKE_CXX_COMPILER} --pkg-config=pkg-config
+  ${ffmpeg_features})
 
 set(ffmpeg_stamp ${ffmpeg_prefix}/options)
 if(EXISTS ${ffmpeg_stamp})
@@ -53,3 +56,18 @@ file(GLOB ffmpeg_libraries ${ffmpeg_prefix}/bin/*.dll)
 file(COPY ${ffmpeg_libraries} DESTINATION ${QUARVEL_PLAYER_FOLDER})
 install(FILES ${ffmpeg_libraries} TYPE BIN)
 install(FILES ${FFMPEG_SOURCE_DIR}/COPYING.LGPLv2.1 TYPE DOC RENAME LICENSE.FFmpeg)
+
+# What the package's readme tells a user who rebuilds and replaces these DLLs: the sources and the options,
+# with the build machine's own folders left out.
+file(STRINGS ${FFMPEG_SOURCE_DIR}/RELEASE FFMPEG_VERSION LIMIT_COUNT 1)
+file(STRINGS ${FFMPEG_SOURCE_DIR}/debian/changelog ffmpeg_change LIMIT_COUNT 1)
+string(REGEX REPLACE "^[^ ]+ \\(([^)]+)\\).*" "\\1" FFMPEG_DEBIAN_VERSION "${ffmpeg_change}")
+foreach(tool cross_prefix CMAKE_C_COMPILER CMAKE_CXX_COMPILER)
+  cmake_path(GET ${tool} FILENAME ${tool}_name)
+endforeach()
+set(shown_options ${ffmpeg_target} --cross-prefix=${cross_prefix_name} --cc=${CMAKE_C_COMPILER_name}
+                  --cxx=${CMAKE_CXX_COMPILER_name} --pkg-config=pkg-config ${ffmpeg_features})
+list(TRANSFORM shown_options REPLACE "^(.* .*)$" "'\\1'")
+list(JOIN shown_options " \\\n      " FFMPEG_OPTIONS)
+list(TRANSFORM ffmpeg_libraries REPLACE ".*/" "" OUTPUT_VARIABLE ffmpeg_names)
+list(JOIN ffmpeg_names ", " FFMPEG_LIBRARIES)

@@ -3,6 +3,8 @@
 //   <any verb>|<one piece of the stream>
 #include "media/player/stream_reader.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,15 +27,16 @@ auto Describe(const StreamFrame& frame) {
 
 auto Read(const std::vector<Bytes>& pieces) {
   std::vector<decltype(Describe({}))> frames;
-  StreamReader reader;
+  std::optional<StreamReader> reader = StreamReader::Open();
+  if (!reader) std::abort();
   const auto drain = [&] {
-    while (const auto frame = reader.NextFrame()) frames.push_back(Describe(*frame));
+    while (const auto frame = reader->NextFrame()) frames.push_back(Describe(*frame));
   };
   for (const Bytes& piece : pieces) {
-    reader.Feed(piece);
+    reader->Feed(piece);
     drain();
   }
-  reader.Finish();
+  reader->Finish();
   drain();
   return frames;
 }

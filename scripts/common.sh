@@ -30,6 +30,8 @@ configure() {
   local packages=(cmake ninja-build ccache pkg-config libasio-dev ffmpeg)
   if [[ $1 == windows ]]; then
     packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64 xvfb)
+    # What the packaging tries the zip with, which its readme names.
+    packages+=(clang lld llvm unzip)
     # What FFmpeg's own build needs.
     packages+=(make nasm)
   elif [[ $1 == fuzz ]]; then

@@ -3,7 +3,8 @@
 #ifndef QUARVEL_ERRORS_H
 #define QUARVEL_ERRORS_H
 
-/** Every code but VELTRA_OK is negative. docs/errors.md says how the functions report them. */
+/** Every code but VELTRA_OK is negative. share/doc/Quarvel/errors.md, beside the include folder where the
+ * library is installed, says how the functions report them. */
 enum VELTRA_Error {
   /** No error. */
   VELTRA_OK = 0,
@@ -107,7 +108,7 @@ enum VELTRA_Error {
   VELTRA_ERROR_NOT_FOUND = -11501,
   /** The device refused the stream with another answer. */
   VELTRA_ERROR_CLAIM_FAILED = -11502,
-  /** The player is missing or could not do the work. */
+  /** The player or the stream reader is missing from the library's folder, or could not do the work. */
   VELTRA_ERROR_PLAYER = -11503,
   /** DDNS query: no socket. */
   VELTRA_ERROR_DDNS_SOCKET = -11600,

@@ -63,7 +63,8 @@ VELTRA_API VELTRA_BOOL VELTRA_SetRealDataCallBack(int32_t handle, VELTRA_RealDat
 VELTRA_API VELTRA_BOOL VELTRA_DelRealDataCallBack(int32_t handle, VELTRA_RealDataCallback callback,
                                                   VELTRA_USER user);
 
-/** Adds a callback for frames. The frames that a piece of the stream completes follow its bytes. */
+/** Adds a callback for frames. The frames that a piece of the stream completes follow its bytes. Fails with
+ * VELTRA_ERROR_PLAYER when the stream reader is missing from the library's folder. */
 VELTRA_API VELTRA_BOOL VELTRA_SetRealDataCallBack_V2(int32_t handle, VELTRA_RealFrameCallback callback,
                                                      VELTRA_USER user);
 

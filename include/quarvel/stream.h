@@ -1,4 +1,8 @@
-/* What live view, playback and download share: the application's window and the frames of a stream. */
+/* What live view, playback and download share: the application's window and the frames of a stream.
+ *
+ * Frames are cut by the stream reader, and windows are drawn by the player.
+ * share/doc/Quarvel/stream-format.md, beside the include folder where the library is installed, says which
+ * streams the bundled ones understand. */
 #ifndef QUARVEL_STREAM_H
 #define QUARVEL_STREAM_H
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build in $1 and moves the tree, then builds and runs a C program against it in both ways that
-# an application can: with the CMake package and with pkg-config.
+# Installs the build in $1 and moves the tree, checks that it has the reference pages that its headers name,
+# then builds and runs a C program against it in both ways that an application can: with the CMake package
+# and with pkg-config.
 set -euo pipefail
 
 consumer=$(dirname "$0")/consumer
@@ -9,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --install "$1" --prefix "$work/installed"
 mv "$work/installed" "$work/tree"
+"$(dirname "$0")/reference_pages.sh" "$work/tree"
 
 cmake -S "$consumer" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/tree"
 cmake --build "$work/build"

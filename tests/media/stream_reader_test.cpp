@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "runtime/trace.h"
 #include "support/media_stream.h"
+#include "support/temp_folder.h"
 
 namespace TQ_QUARVEL {
 namespace {
 
 TEST(StreamReader, DescribesEachFrameForTheApplication) {
   const auto stream = sim::SyntheticStream({.audio = true, .start = {2016, 3, 4, 5, 6, 7, 8}});
-  StreamReader reader;
+  std::optional<StreamReader> opened = StreamReader::Open();
+  ASSERT_TRUE(opened);
+  StreamReader& reader = *opened;
   reader.Feed(AsBytes(stream.Bytes().substr(stream.frames[0].bytes.size())));
 
   for (size_t i = 1; i < stream.frames.size(); ++i) {
@@ -35,7 +42,9 @@ TEST(StreamReader, DescribesEachFrameForTheApplication) {
 }
 
 TEST(StreamReader, FinishYieldsTheLastPicture) {
-  StreamReader reader;
+  std::optional<StreamReader> opened = StreamReader::Open();
+  ASSERT_TRUE(opened);
+  StreamReader& reader = *opened;
   reader.Feed(AsBytes(sim::PlainEncoderOutput()));
   reader.Feed({});
   std::multiset<int32_t> types;
@@ -45,6 +54,32 @@ TEST(StreamReader, FinishYieldsTheLastPicture) {
 
   reader.Finish();
   EXPECT_TRUE(reader.NextFrame());
+}
+
+TEST(StreamReader, TheReaderBesideTheModuleIsLoadedOnceAndKept) {
+  const std::weak_ptr<const ReaderLibrary> library = ReaderLibrary::Acquire();
+  {
+    auto reader = StreamReader::Open();
+    ASSERT_TRUE(reader);
+    const StreamReader fresh = reader->Fresh();
+  }
+  EXPECT_FALSE(library.expired());
+  EXPECT_EQ(ReaderLibrary::Acquire(), library.lock());
+}
+
+TEST(StreamReader, NoneOpensWithoutAUsableLibraryAndTheReasonIsTraced) {
+  static std::vector<std::string> lines;
+  SetTraceSink([](const char* line) { lines.emplace_back(line); });
+  const sim::TempFolder folder;
+  sim::SaveFile(folder.Path() / SharedLibraryFileName("Korrin"), "not a library");
+  for (const auto& path : {folder.Path() / "missing", folder.Path() / SharedLibraryFileName("Korrin")}) {
+    EXPECT_FALSE(StreamReader::Open(ReaderLibrary::Load(path)));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(lines[0].starts_with("The stream reader cannot be loaded: ")) << lines[0];
+    EXPECT_NE(lines[0].find(PathText(path.filename())), std::string::npos) << lines[0];
+    lines.clear();
+  }
+  SetTraceSink(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-/* The command ids of VELTRA_GetDevConfig and VELTRA_SetDevConfig. docs/commands.md gives the record, the
- * size and the directions of each. */
+/* The command ids of VELTRA_GetDevConfig and VELTRA_SetDevConfig. share/doc/Quarvel/commands.md, beside the
+ * include folder where the library is installed, gives the record, the size and the directions of each. */
 #ifndef QUARVEL_CONFIG_COMMANDS_H
 #define QUARVEL_CONFIG_COMMANDS_H
 

@@ -50,8 +50,7 @@ int32_t CRealPlay::PauseRealPlay(int32_t handle, bool pause) {
 int32_t CRealPlay::SetRealDataCallBack(int32_t handle, const RealDataCallback& callback) {
   const MediaChannelPtr channel = Find(handle);
   if (!channel) return VELTRA_ERROR_INVALID_HANDLE;
-  channel->Session().AddCallback(callback);
-  return VELTRA_OK;
+  return channel->Session().AddCallback(callback) ? VELTRA_OK : VELTRA_ERROR_PLAYER;
 }
 
 int32_t CRealPlay::DelRealDataCallBack(int32_t handle, const RealDataCallback& callback) {

@@ -61,12 +61,27 @@ std::shared_ptr<CPlayerPort> RealPlaySession::FirstPort() const {
   return receivers->windows.empty() ? nullptr : receivers->windows.front().port;
 }
 
-void RealPlaySession::AddCallback(const RealDataCallback& callback) {
-  Change([&](Receivers& receivers) {
-    // A reader in use is kept: a fresh one would cost the other callbacks the frame that it has begun.
-    if (callback.onFrame && !receivers.reader) receivers.reader = std::make_shared<StreamReader>();
-    receivers.entries.push_back(std::make_shared<RealDataCallbackEntry>(callback));
-  });
+bool RealPlaySession::AddCallback(const RealDataCallback& callback) {
+  // The reader's library is loaded outside the lock, and again if the last frame callback left meanwhile.
+  for (;;) {
+    std::shared_ptr<StreamReader> reader;
+    if (callback.onFrame && !Current()->reader) {
+      auto opened = StreamReader::Open();
+      if (!opened) return false;
+      reader = std::make_shared<StreamReader>(std::move(*opened));
+    }
+    bool added = false;
+    Change([&](Receivers& receivers) {
+      // A reader in use is kept: a fresh one would cost the other callbacks the frame that it has begun.
+      if (callback.onFrame && !receivers.reader) {
+        if (!reader) return;
+        receivers.reader = std::move(reader);
+      }
+      receivers.entries.push_back(std::make_shared<RealDataCallbackEntry>(callback));
+      added = true;
+    });
+    if (added) return true;
+  }
 }
 
 void RealPlaySession::RemoveCallback(const RealDataCallback& callback) {

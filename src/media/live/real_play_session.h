@@ -41,7 +41,8 @@ class RealPlaySession {
   // The port of the oldest window; null without one.
   std::shared_ptr<CPlayerPort> FirstPort() const;
 
-  void AddCallback(const RealDataCallback& callback);
+  // False when a frame callback finds no stream reader.
+  bool AddCallback(const RealDataCallback& callback);
   void RemoveCallback(const RealDataCallback& callback);
 
   // Hands the bytes on as they are lent: nothing is allocated or copied on the way to a raw callback.

@@ -4,6 +4,7 @@
 
 #include "media/playback/recorded_files.h"
 #include "media/player/stream_reader.h"
+#include "quarvel/errors.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -46,7 +47,8 @@ class DataSink final : public StreamSink {
 
 class FrameSink : public StreamSink {
  public:
-  explicit FrameSink(RecordingCallbacks& callbacks) : callbacks_(callbacks) {}
+  FrameSink(RecordingCallbacks& callbacks, StreamReader reader)
+      : callbacks_(callbacks), reader_(std::move(reader)) {}
 
   Delivery Take(ByteView bytes) override {
     reader_.Feed(bytes);
@@ -70,7 +72,7 @@ class FrameSink : public StreamSink {
 
   void Restart() override {
     waiting_.reset();
-    reader_ = StreamReader();
+    reader_ = reader_.Fresh();
   }
 
  protected:
@@ -102,8 +104,9 @@ std::optional<SystemTime> TimeOf(const StreamFrameInfo& frame) {
 
 class PlayBackFrameSink final : public FrameSink {
  public:
-  PlayBackFrameSink(RecordingCallbacks& callbacks, const SystemTime& start, int32_t seconds)
-      : FrameSink(callbacks), start_(start), seconds_(seconds) {}
+  PlayBackFrameSink(RecordingCallbacks& callbacks, StreamReader reader, const SystemTime& start,
+                    int32_t seconds)
+      : FrameSink(callbacks, std::move(reader)), start_(start), seconds_(seconds) {}
 
   void Restart() override {
     FrameSink::Restart();
@@ -127,17 +130,21 @@ class PlayBackFrameSink final : public FrameSink {
 
 }  // namespace
 
-SinkPtr MakeDownloadSink(RecordingCallbacks& callbacks) {
-  if (callbacks.Receivers().data.function) return std::make_unique<DataSink>(callbacks);
-  if (callbacks.Receivers().frame.function) return std::make_unique<FrameSink>(callbacks);
-  return nullptr;
+Result<SinkPtr> MakeDownloadSink(RecordingCallbacks& callbacks) {
+  if (callbacks.Receivers().data.function) return SinkPtr(std::make_unique<DataSink>(callbacks));
+  if (!callbacks.Receivers().frame.function) return SinkPtr();
+  auto reader = StreamReader::Open();
+  if (!reader) return Failure{VELTRA_ERROR_PLAYER};
+  return SinkPtr(std::make_unique<FrameSink>(callbacks, std::move(*reader)));
 }
 
-SinkPtr MakePlayBackSink(RecordingCallbacks& callbacks, std::shared_ptr<CPlayerPort> port,
-                         const SystemTime& start, int32_t seconds) {
-  if (port) return std::make_unique<PlayerSink>(std::move(port));
-  if (callbacks.Receivers().data.function) return std::make_unique<DataSink>(callbacks);
-  return std::make_unique<PlayBackFrameSink>(callbacks, start, seconds);
+Result<SinkPtr> MakePlayBackSink(RecordingCallbacks& callbacks, std::shared_ptr<CPlayerPort> port,
+                                 const SystemTime& start, int32_t seconds) {
+  if (port) return SinkPtr(std::make_unique<PlayerSink>(std::move(port)));
+  if (callbacks.Receivers().data.function) return SinkPtr(std::make_unique<DataSink>(callbacks));
+  auto reader = StreamReader::Open();
+  if (!reader) return Failure{VELTRA_ERROR_PLAYER};
+  return SinkPtr(std::make_unique<PlayBackFrameSink>(callbacks, std::move(*reader), start, seconds));
 }
 
 }  // namespace TQ_QUARVEL

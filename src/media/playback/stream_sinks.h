@@ -9,6 +9,7 @@
 #include "media/playback/recording_callbacks.h"
 #include "media/player/player_port.h"
 #include "runtime/calendar.h"
+#include "runtime/result.h"
 
 namespace TQ_QUARVEL {
 
@@ -33,12 +34,13 @@ using SinkPtr = std::unique_ptr<StreamSink>;
 
 // The callbacks must outlive these sinks.
 
-// Passes everything on. Null when neither a data nor a frame callback is set.
-SinkPtr MakeDownloadSink(RecordingCallbacks& callbacks);
+// Passes everything on. Null when neither a data nor a frame callback is set; VELTRA_ERROR_PLAYER when frames
+// are asked for and there is no stream reader.
+Result<SinkPtr> MakeDownloadSink(RecordingCallbacks& callbacks);
 
 // Feeds the port, if there is one. Otherwise as above, but frames begin at a key frame, and each one's
 // seconds since `start` are reported as the position.
-SinkPtr MakePlayBackSink(RecordingCallbacks& callbacks, std::shared_ptr<CPlayerPort> port,
-                         const SystemTime& start, int32_t seconds);
+Result<SinkPtr> MakePlayBackSink(RecordingCallbacks& callbacks, std::shared_ptr<CPlayerPort> port,
+                                 const SystemTime& start, int32_t seconds);
 
 }  // namespace TQ_QUARVEL

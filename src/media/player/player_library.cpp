@@ -4,6 +4,7 @@
 #include <set>
 
 #include "runtime/immortal.h"
+#include "runtime/trace.h"
 
 namespace TQ_QUARVEL {
 namespace {
@@ -27,7 +28,10 @@ std::shared_ptr<PlayerLibrary> PlayerLibrary::Acquire() {
   const std::lock_guard lock(Loaded().mutex);
   if (auto player = Loaded().current.lock()) return player;
   const std::filesystem::path folder = ModuleFolder();
-  if (folder.empty()) return nullptr;
+  if (folder.empty()) {
+    TracePrint("The player cannot be found: the system does not tell this library's folder\n");
+    return nullptr;
+  }
   auto player = Load(folder / SharedLibraryFileName(kPlayerName));
   Loaded().current = player;
   return player;
@@ -36,7 +40,11 @@ std::shared_ptr<PlayerLibrary> PlayerLibrary::Acquire() {
 std::shared_ptr<PlayerLibrary> PlayerLibrary::Load(const std::filesystem::path& path) {
   KeepModuleLoaded();  // The player's threads call into this library.
   SharedLibrary module(path);
-  return module ? std::make_shared<PlayerLibrary>(std::move(module)) : nullptr;
+  if (!module) {
+    TracePrint("The player cannot be loaded: %s\n", module.Error().c_str());
+    return nullptr;
+  }
+  return std::make_shared<PlayerLibrary>(std::move(module));
 }
 
 void PlayerLibrary::KeepLoaded() {

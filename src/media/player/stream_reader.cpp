@@ -2,8 +2,7 @@
 
 #include <cstddef>
 #include <new>
-
-#include "korrin/korrin.h"
+#include <utility>
 
 namespace TQ_QUARVEL {
 namespace {
@@ -45,22 +44,30 @@ StreamFrameInfo Describe(const ReaderFrame& frame) {
 
 }  // namespace
 
-StreamReader::StreamReader() : reader_(KORRIN_Create(0), KORRIN_Destroy) {
+std::optional<StreamReader> StreamReader::Open(std::shared_ptr<const ReaderLibrary> library) {
+  if (!library) return std::nullopt;
+  return StreamReader(std::move(library));
+}
+
+StreamReader::StreamReader(std::shared_ptr<const ReaderLibrary> library)
+    : reader_(library->create(0), Destroy{library}) {
   if (!reader_) throw std::bad_alloc();
 }
 
+StreamReader StreamReader::Fresh() const { return StreamReader(reader_.get_deleter().library); }
+
 void StreamReader::Feed(ByteView data) {
-  if (!data.empty()) KORRIN_Feed(reader_.get(), data.data(), static_cast<int32_t>(data.size()));
+  if (!data.empty()) Library().feed(reader_.get(), data.data(), static_cast<int32_t>(data.size()));
 }
 
 void StreamReader::Finish() {
   // A reader that gives no meaning to an empty feed must still find a pointer that it can copy from.
   const uint8_t nothing = 0;
-  KORRIN_Feed(reader_.get(), &nothing, 0);
+  Library().feed(reader_.get(), &nothing, 0);
 }
 
 std::optional<StreamFrame> StreamReader::NextFrame() {
-  const ReaderFrame* frame = KORRIN_NextFrame(reader_.get());
+  const ReaderFrame* frame = Library().nextFrame(reader_.get());
   if (frame == nullptr) return std::nullopt;
   return StreamFrame{.info = Describe(*frame),
                      .hasContent = frame->length > 0 && frame->mediaKind != KORRIN_MEDIA_INFO,

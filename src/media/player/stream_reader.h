@@ -4,10 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "media/player/reader_library.h"
 #include "quarvel/stream.h"
 #include "runtime/bytes.h"
-
-struct KORRIN_Reader;
 
 namespace TQ_QUARVEL {
 
@@ -19,11 +18,14 @@ struct StreamFrame {
   bool decodable;        // false when the reader missed what the frame builds on
 };
 
-// To forget a half-read frame after a seek, assign a fresh one.
 class StreamReader {
  public:
-  // Throws std::bad_alloc when the library makes no reader.
-  StreamReader();
+  // Empty when there is no library; Acquire has traced why. Throws std::bad_alloc when it makes no reader.
+  static std::optional<StreamReader> Open(
+      std::shared_ptr<const ReaderLibrary> library = ReaderLibrary::Acquire());
+
+  // Another reader of the same library, which forgets a half-read frame, as after a seek.
+  StreamReader Fresh() const;
 
   void Feed(ByteView data);
 
@@ -35,7 +37,17 @@ class StreamReader {
   std::optional<StreamFrame> NextFrame();
 
  private:
-  std::unique_ptr<KORRIN_Reader, void (*)(KORRIN_Reader*)> reader_;
+  // The library stays loaded while a reader of it lives.
+  struct Destroy {
+    std::shared_ptr<const ReaderLibrary> library;
+    void operator()(KORRIN_Reader* reader) const noexcept { library->destroy(reader); }
+  };
+
+  explicit StreamReader(std::shared_ptr<const ReaderLibrary> library);
+
+  const ReaderLibrary& Library() const { return *reader_.get_deleter().library; }
+
+  std::unique_ptr<KORRIN_Reader, Destroy> reader_;
 };
 
 }  // namespace TQ_QUARVEL

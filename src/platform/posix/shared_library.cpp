@@ -34,13 +34,24 @@ void KeepModuleLoaded() noexcept {
   dlopen(module.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 std::string SharedLibraryFileName(std::string_view name) { return "lib" + std::string(name) + ".so"; }
 
 SharedLibrary::SharedLibrary(const std::filesystem::path& file)
-    : module_(file.empty() ? nullptr : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    : module_(file.empty() ? nullptr : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+  if (module_) return;
+  const char* error = file.empty() ? nullptr : dlerror();
+  error_ = error ? error : "no file named";
+}
 
 void SharedLibrary::Unload::operator()(void* module) const noexcept { dlclose(module); }
 
 void* SharedLibrary::AddressOf(const char* name) const { return dlsym(module_.get(), name); }
+
+void* SharedLibrary::AddressOf(NumberedFunction function) const { return AddressOf(function.name); }
 
 }  // namespace TQ_QUARVEL
