@@ -94,7 +94,8 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
   }
 
   entry.socket = Bind(connId);
-  if (entry.socket) {
+  const bool bound = entry.socket != nullptr;
+  if (bound) {
     // Until the session takes the socket over, what the device sends waits for it; a loss, or a packet
     // longer than a stranger may send, frees the registration's place and its device id.
     entry.socket->SetCallBack(
@@ -107,7 +108,7 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
   }
   std::optional<RegistrationEntry> dropped;
   lock.lock();
-  const bool queued = entry.socket && !stopped_ && MakeRoom(entry.setup.remote.address, dropped);
+  const bool queued = bound && !stopped_ && MakeRoom(entry.setup.remote.address, dropped);
   if (queued) {
     entry.setup.sessionId = ++registrationCounter_;
     registrationQueue_.push_back(std::move(entry));
@@ -118,7 +119,7 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
   if (dropped) deviceIds_.erase(dropped->deviceId);
   lock.unlock();
   // Their sockets close their connections as they go.
-  return queued || !entry.socket ? PacketVerdict::kTaken : PacketVerdict::kClose;
+  return queued || !bound ? PacketVerdict::kTaken : PacketVerdict::kClose;
 }
 
 // The newest registration of the address that has the most goes, unless that is the newcomer's own.
