@@ -1,7 +1,7 @@
 /* Quarvel: a client library for networked video recorders and IP cameras. Include this header alone.
  *
- * Beside the include folder where the library is installed, share/doc/Quarvel/ holds the reference pages:
- * callbacks.md says on which thread each callback runs and what it may call. */
+ * Beside the include folder where the library is installed, share/doc/ holds the reference pages:
+ * share/doc/Quarvel/callbacks.md says on which thread each callback runs and what it may call. */
 #ifndef QUARVEL_QUARVEL_H
 #define QUARVEL_QUARVEL_H
 

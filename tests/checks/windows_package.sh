@@ -39,7 +39,9 @@ run() {
   local folder
   folder=$(dirname "$1")
   cp "$package"/bin/*.dll "$folder"
-  "$root/scripts/wine" "$1" || fail "$(basename "$folder"): exit code $?"
+  local status=0
+  "$root/scripts/wine" "$1" || status=$?
+  ((status == 0)) || fail "$(basename "$folder"): exit code $status"
 }
 
 mkdir "$work/mingw" "$work/msvc" "$work/msvc-def"

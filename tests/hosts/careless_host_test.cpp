@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -178,6 +179,35 @@ TEST_F(CarelessHost, CleansUpInItsPluginAsTheProcessEnds) {
     static const Immortal<SharedLibrary> plugin(LoadPluginThatCleansUp());
   });
 }
+
+#ifndef _WIN32  // There the copy stays mapped, and its folder cannot be removed.
+// A copy of the library in a folder without the stream reader: only what needs the reader fails, and says so.
+TEST_F(CarelessHost, ACopyWithoutItsReaderFailsOnlyTheFrameCallbacks) {
+  ExpectCleanExit([] {
+    const sim::TempFolder folder;
+    const std::filesystem::path copy = folder.Path() / std::filesystem::path(QUARVEL_LIBRARY).filename();
+    std::filesystem::copy_file(QUARVEL_LIBRARY, copy);
+    *library = SharedLibrary(copy.string());
+    Require(static_cast<bool>(*library), "load the copy");
+    Require(CALL(VELTRA_Init, nullptr, 0), "init");
+    CALL(VELTRA_SetConnectTime, static_cast<int32_t>(sim::kPatience.count()), 1);
+    VELTRA_DeviceInfo info{};
+    const auto port = static_cast<uint16_t>(std::atoi(std::getenv(kDevicePort)));
+    const int32_t loginId =
+        CALL(VELTRA_Login, "127.0.0.1", port, sim::kUser, sim::kPassword, &info, nullptr, VELTRA_SOCKET_TCP);
+    Require(loginId > 0, "login");
+    const VELTRA_RealPlayInfo view{};
+    const int32_t stream = CALL(VELTRA_RealPlay, loginId, &view);
+    Require(stream > 0, "live view");
+    Require(!CALL(VELTRA_SetRealDataCallBack_V2, stream, OnFrame, 0), "frames without the reader");
+    Require(CALL(VELTRA_GetLastError) == VELTRA_ERROR_PLAYER, "the reason");
+    const auto onData = [](int32_t, int32_t, const uint8_t*, int32_t, VELTRA_USER) { ++callbacks; };
+    Require(CALL(VELTRA_SetRealDataCallBack, stream, onData, 0), "raw data without the reader");
+    AwaitCallbacks(1);
+    CALL(VELTRA_Cleanup);
+  });
+}
+#endif
 
 }  // namespace
 }  // namespace TQ_QUARVEL
