@@ -19,7 +19,8 @@
 #endif
 #endif
 #ifdef QUARVEL_TEST_SANITIZED
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' own count; not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "media/player/player_library.h"
