@@ -79,7 +79,8 @@ void FrameCutter::ResumeAt(const Settings& settings, const ReaderTime& time) {
   format_ = settings.format;
   time_ = time;
   // The slices behind the key frame are read with its picture parameter set.
-  const ByteView set(parameterSets_[*ParameterSetIndex(UnitRole::kPictureParameters)]);
+  const ParameterSet& kept = parameterSets_[*ParameterSetIndex(UnitRole::kPictureParameters)];
+  const ByteView set = kept ? ByteView(*kept) : ByteView();
   UnitSyntax* syntax = Syntax();
   if (syntax == nullptr || set.size() <= kLongStartCode + syntax->HeaderLength()) return;
   syntax->ReadPictureParameters(
@@ -94,14 +95,19 @@ const ReaderFrame* FrameCutter::Next() {
     if (ends_.empty()) return nullptr;
     Advance(Uncut().size());
     ends_.pop_front();
-    if (picture_.kind) return EmitPicture();
+    const ReaderFrame* last = picture_.kind ? EmitPicture() : nullptr;
+    // What follows starts afresh, as after an end unit.
+    sequenceEnded_ = true;
+    if (last != nullptr) return last;
   }
 }
 
 std::vector<uint8_t> FrameCutter::MissingParameterSets() const {
   std::vector<uint8_t> sets;
   if (!frameLacksParameters_) return sets;
-  for (const std::vector<uint8_t>& set : parameterSets_) sets.insert(sets.end(), set.begin(), set.end());
+  for (const ParameterSet& set : parameterSets_) {
+    if (set) sets.insert(sets.end(), set->begin(), set->end());
+  }
   return sets;
 }
 
@@ -199,7 +205,10 @@ const ReaderFrame* FrameCutter::CutInput() {
     if (!piece) return nullptr;
     AddToPicture(*piece);
     Advance(piece->bytes.size());
-    if (endsPicture && picture_.kind) return EmitPicture(true);
+    if (endsPicture) {
+      if (picture_.kind) return EmitPicture(true);
+      sequenceEnded_ = true;
+    }
   }
   return nullptr;
 }
@@ -214,17 +223,27 @@ void FrameCutter::AddToPicture(const Piece& piece) {
     if (!picture_.kind) {
       picture_.kind = syntax.KindOfSlice(piece.unit);
       picture_.refersBeforeKeyFrame = syntax.RefersBeforeKeyFrame(piece.unit);
+      picture_.startsAfresh = syntax.StartsAfresh(piece.unit);
     }
   } else if (piece.role == UnitRole::kSupplement) {
     time_ = syntax.ReadTimeMessage(piece.unit).value_or(time_);
   } else if (const std::optional<size_t> index = ParameterSetIndex(piece.role)) {
-    parameterSets_[*index].assign(piece.bytes.begin(), piece.bytes.end());
+    KeepParameterSet(*index, piece.bytes);
     if (piece.role == UnitRole::kSequenceParameters) {
       format_ = syntax.ReadSequenceParameters(piece.unit).value_or(format_);
       picture_.hasParameters = true;
     } else if (piece.role == UnitRole::kPictureParameters) {
       syntax.ReadPictureParameters(piece.unit);
     }
+  }
+}
+
+void FrameCutter::KeepParameterSet(size_t index, ByteView bytes) {
+  ParameterSet& kept = parameterSets_[index];
+  if (bytes.size() > kLongestParameterSet) {
+    kept.reset();
+  } else if (!kept || !std::equal(bytes.begin(), bytes.end(), kept->begin(), kept->end())) {
+    kept = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
   }
 }
 
@@ -237,9 +256,12 @@ void FrameCutter::DropPicture() {
 const ReaderFrame* FrameCutter::EmitPicture(bool endsSequence) {
   const KORRIN_VideoKind kind = picture_.kind.value_or(KORRIN_VIDEO_PREDICTED);
   if (kind == KORRIN_VIDEO_KEY) {
-    atFirstKeyFrame_ = !keyFrameSeen_;
+    // A decoder forgets the pictures before such a key frame, and so cannot decode those that refer to them.
+    skipsEarlier_ = !keyFrameSeen_ || sequenceEnded_ || picture_.startsAfresh;
     keyFrameSeen_ = true;
+    sequenceEnded_ = false;
   }
+  sequenceEnded_ = sequenceEnded_ || endsSequence;
   frameLacksParameters_ = kind == KORRIN_VIDEO_KEY && !picture_.hasParameters;
   frameEndsSequence_ = endsSequence;
   frameRefersBefore_ = picture_.refersBeforeKeyFrame;
@@ -247,7 +269,7 @@ const ReaderFrame* FrameCutter::EmitPicture(bool endsSequence) {
   frame_ = {.data = frameBytes_.data(),
             .offset = picture_.offset,
             .length = static_cast<uint32_t>(frameBytes_.size()),
-            .decodable = keyFrameSeen_ && !(frameRefersBefore_ && atFirstKeyFrame_),
+            .decodable = keyFrameSeen_ && !(frameRefersBefore_ && skipsEarlier_),
             .mediaKind = KORRIN_MEDIA_VIDEO,
             .videoKind = static_cast<uint32_t>(kind),
             .codec = static_cast<uint32_t>(codec_),

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,18 +20,26 @@ constexpr uint32_t kAudioRate = 8000;
 
 class FrameCutter {
  public:
+  // With its start code; null when there is none. A set is kept until one of its kind with other bytes comes,
+  // and shared meanwhile.
+  using ParameterSet = std::shared_ptr<const std::vector<uint8_t>>;
+
   // What cutting needs to go on at a key frame in the middle of a stream, as it stood after that was cut.
   struct Settings {
     KORRIN_Codec codec = KORRIN_CODEC_NONE;
-    // The latest video, sequence and picture parameter sets, with their start codes.
-    std::array<std::vector<uint8_t>, 3> parameterSets;
+    // The latest video, sequence and picture parameter sets.
+    std::array<ParameterSet, 3> parameterSets;
     PictureFormat format;
 
+    // Sets are the same when they are shared.
     bool operator==(const Settings&) const = default;
   };
 
   // A longer picture is dropped.
   static constexpr size_t kLongestPicture = 8 * 1024 * 1024;
+  // Encoders write parameter sets of some dozens of bytes. A longer one stays in its picture, but is not
+  // kept for the key frames behind it, which would each get a copy.
+  static constexpr size_t kLongestParameterSet = 64 * 1024;
   static constexpr size_t kMostUnread = 2 * kLongestPicture;
 
   // False when that would leave more than kMostUnread bytes uncut: they are all dropped then.
@@ -52,7 +61,8 @@ class FrameCutter {
   // Whether the frame just cut is a picture that an end of its sequence or of the stream completed.
   bool EndsSequence() const { return frameEndsSequence_; }
   // Whether the frame just cut is a picture that can be decoded only where decoding began before its key
-  // frame. Such pictures are not decodable behind the first key frame after a start or a discard.
+  // frame. Such pictures are not decodable behind the first key frame after a start, a discard or an end of
+  // a sequence or of the stream, nor behind a key frame that starts afresh by itself.
   bool RefersBeforeKeyFrame() const { return frameRefersBefore_; }
 
  private:
@@ -67,6 +77,7 @@ class FrameCutter {
     uint64_t offset = 0;
     std::optional<KORRIN_VideoKind> kind;  // known from its first slice on
     bool refersBeforeKeyFrame = false;     // from its first slice
+    bool startsAfresh = false;             // the same
     bool hasParameters = false;
   };
 
@@ -78,6 +89,7 @@ class FrameCutter {
   UnitSyntax* Syntax();
   void SwitchTo(KORRIN_Codec codec);
   void AddToPicture(const Piece& piece);
+  void KeepParameterSet(size_t index, ByteView bytes);
   void DropPicture();
   const ReaderFrame* CutInput();
   const ReaderFrame* EmitPicture(bool endsSequence = false);
@@ -92,14 +104,15 @@ class FrameCutter {
   Picture picture_;
   std::vector<uint8_t> pictureBytes_;
   bool keyFrameSeen_ = false;
-  bool atFirstKeyFrame_ = false;  // the latest key frame is the first since the start or a discard
+  // Behind the latest key frame, pictures that refer to pictures before it cannot be decoded.
+  bool skipsEarlier_ = false;
+  bool sequenceEnded_ = false;  // since the latest key frame
   KORRIN_Codec codec_ = KORRIN_CODEC_NONE;
   H264Syntax h264_;
   H265Syntax h265_;
   PictureFormat format_;
   ReaderTime time_{};
-  // The latest video, sequence and picture parameter sets, with their start codes.
-  std::array<std::vector<uint8_t>, 3> parameterSets_;
+  std::array<ParameterSet, 3> parameterSets_;  // as in Settings
 
   ReaderFrame frame_{};
   std::vector<uint8_t> frameBytes_;

@@ -10,6 +10,7 @@ enum UnitType : uint8_t {
   kLastSkippedLeadingSlice = 9,
   kLastOrdinarySlice = 9,
   kFirstKeySlice = 16,
+  kLastLinkBreakingSlice = 18,
   kLastKeySlice = 21,
   kVideoParameters = 32,
   kSequenceParameters = 33,
@@ -177,6 +178,11 @@ KORRIN_VideoKind H265Syntax::KindOfSlice(ByteView unit) const {
 bool H265Syntax::RefersBeforeKeyFrame(ByteView header) const {
   const uint8_t type = TypeOf(header);
   return type >= kFirstSkippedLeadingSlice && type <= kLastSkippedLeadingSlice;
+}
+
+bool H265Syntax::StartsAfresh(ByteView header) const {
+  const uint8_t type = TypeOf(header);
+  return type >= kFirstKeySlice && type <= kLastLinkBreakingSlice;
 }
 
 void H265Syntax::ReadPictureParameters(ByteView unit) {

@@ -20,6 +20,7 @@ class H265Syntax final : public UnitSyntax {
   bool BeginsPicture(ByteView start) const override;
   KORRIN_VideoKind KindOfSlice(ByteView unit) const override;
   bool RefersBeforeKeyFrame(ByteView header) const override;
+  bool StartsAfresh(ByteView header) const override;
   std::optional<PictureFormat> ReadSequenceParameters(ByteView unit) const override;
   void ReadPictureParameters(ByteView unit) override;
 

@@ -29,7 +29,8 @@ typedef struct ReaderFrame {
   const uint8_t* data; /* the frame as it stood in the stream, with its start codes */
   uint64_t offset;     /* of its first byte, counted over everything fed */
   uint32_t length;
-  uint32_t decodable; /* 0 for a picture whose key frame was missed */
+  uint32_t decodable; /* 0 for a picture whose key frame was missed, and for one behind a key frame that
+                         refers to pictures before it where decoding starts afresh at that key frame */
   uint32_t mediaKind; /* enum KORRIN_MediaKind */
   uint32_t videoKind; /* enum KORRIN_VideoKind */
   uint32_t codec;     /* enum KORRIN_Codec of a picture; none for audio */

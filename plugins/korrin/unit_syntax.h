@@ -46,6 +46,9 @@ class UnitSyntax {
   // Whether a slice is of a picture that is shown before its key frame and refers to pictures before that,
   // so that it cannot be decoded where decoding starts at the key frame. Told from the header alone.
   virtual bool RefersBeforeKeyFrame(ByteView /*header*/) const { return false; }
+  // Whether a slice is of a key frame at which decoding always starts afresh, so that no picture behind it
+  // can use pictures before it. Told from the header alone.
+  virtual bool StartsAfresh(ByteView /*header*/) const { return false; }
 
   virtual std::optional<PictureFormat> ReadSequenceParameters(ByteView unit) const = 0;
   // Keeps what the slices that follow need for KindOfSlice.

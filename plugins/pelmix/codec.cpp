@@ -42,6 +42,20 @@ CodecContext NewContext(const AVCodec* codec) {
   return context;
 }
 
+// All that a picture needs of its frame once the decoder has the bytes, which may be megabytes of a picture
+// that never comes out.
+std::shared_ptr<const Frame> WithoutBytes(const Frame& frame) {
+  return std::make_shared<const Frame>(Frame{.isPicture = frame.isPicture,
+                                             .isKey = frame.isKey,
+                                             .codec = frame.codec,
+                                             .endsSequence = frame.endsSequence,
+                                             .passedOver = frame.passedOver,
+                                             .seekTarget = frame.seekTarget,
+                                             .time = frame.time,
+                                             .start = frame.start,
+                                             .duration = frame.duration});
+}
+
 }  // namespace
 
 void CodecCloser::operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
@@ -85,19 +99,19 @@ bool Decoder::Prepare(KORRIN_Codec codec) {
   return context_ != nullptr;
 }
 
-std::vector<Decoded> Decoder::Decode(std::shared_ptr<const Frame> frame) {
+std::vector<Decoded> Decoder::Decode(const Frame& frame) {
   std::vector<Decoded> pictures;
-  if (frame->codec != codec_) pictures = Drain();
-  if (!Prepare(frame->codec)) return pictures;
+  if (frame.codec != codec_) pictures = Drain();
+  if (!Prepare(frame.codec)) return pictures;
   if (draining_) Reset();
   const Packet packet(av_packet_alloc());
-  if (!packet || av_new_packet(packet.get(), static_cast<int>(frame->bytes.size())) != 0) return pictures;
-  std::copy(frame->bytes.begin(), frame->bytes.end(), packet->data);
+  if (!packet || av_new_packet(packet.get(), static_cast<int>(frame.bytes.size())) != 0) return pictures;
+  std::copy(frame.bytes.begin(), frame.bytes.end(), packet->data);
   // The decoder hands each packet's number on to its picture, in whatever order the pictures come out.
   packet->pts = framesGiven_++;
   if (waiting_.size() == kMostWaitingFrames) waiting_.pop_front();
-  waiting_.emplace_back(packet->pts, frame);
-  latest_ = std::move(frame);
+  latest_ = WithoutBytes(frame);
+  waiting_.emplace_back(packet->pts, latest_);
   avcodec_send_packet(context_.get(), packet.get());
   ReceiveInto(pictures);
   // Some senders end every picture so; where nothing is held back, going on keeps what later pictures refer

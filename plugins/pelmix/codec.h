@@ -30,7 +30,7 @@ struct CodecCloser {
 };
 using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
 
-// A decoded picture and the frame that held it.
+// A decoded picture and the frame that held it, without its bytes.
 struct Decoded {
   Picture picture;
   std::shared_ptr<const Frame> frame;
@@ -42,7 +42,7 @@ class Decoder {
   // that FFmpeg lacks, and while pictures are held back to be reordered. A frame of another codec than the
   // one before first gives the pictures that the old decoder holds back, and so does a frame that ends its
   // sequence once it is decoded itself.
-  std::vector<Decoded> Decode(std::shared_ptr<const Frame> frame);
+  std::vector<Decoded> Decode(const Frame& frame);
   // At the end of the input: the pictures held back. Input after it starts afresh.
   std::vector<Decoded> Drain();
   // Forgets the pictures so far. Needed before input from another position.
@@ -57,15 +57,16 @@ class Decoder {
   CodecContext context_;
   KORRIN_Codec codec_ = KORRIN_CODEC_NONE;
   bool draining_ = false;
-  // The frames given to the decoder whose pictures have not come out, by the number that they were given.
+  // The frames given to the decoder whose pictures have not come out, by the number that they were given,
+  // without their bytes.
   std::deque<std::pair<int64_t, std::shared_ptr<const Frame>>> waiting_;
   int64_t framesGiven_ = 0;
   std::shared_ptr<const Frame> latest_;  // stands for the frame of a picture that lost its number
 };
 
 // While one lives, FFmpeg's messages on this thread go nowhere: they are about input that the host never
-// sees, and a library must not write to its host's standard error. Messages of other threads go where they
-// would without the player.
+// sees, and a library must not write to its host's standard error. The first one puts the player's callback
+// in the place of any that the host set before; messages of other threads go to FFmpeg's default callback.
 class QuietLog {
  public:
   QuietLog();

@@ -1,22 +1,50 @@
 #include "pelmix/file_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <set>
+#include <utility>
 
 namespace pelmix {
 namespace {
 
 constexpr size_t kBlockSize = size_t{64} * 1024;
 
+using korrin::FrameCutter;
+
+struct ByBytes {
+  bool operator()(const FrameCutter::ParameterSet& one, const FrameCutter::ParameterSet& other) const {
+    if (one->size() != other->size()) return one->size() < other->size();
+    return std::memcmp(one->data(), other->data(), one->size()) < 0;
+  }
+};
+
 }  // namespace
 
 FileSource::FileSource(const char* fileName) : file_(fileName, std::ios::binary), block_(kBlockSize) {
+  // A file may change a set at every key frame and come back to an earlier one: the index holds each set
+  // once, however many key frames use it.
+  std::set<FrameCutter::ParameterSet, ByBytes> distinct;
+  // As the cutter had them at the key frame before: where it still shares one, that key frame's is the same.
+  std::array<FrameCutter::ParameterSet, 3> cutBefore;
   while (const ReaderFrame* cut = Cut()) {
     if (IsKeyFrame(*cut)) {
-      auto settings = std::make_shared<const korrin::FrameCutter::Settings>(cutter_.CurrentSettings());
-      if (!keyFrames_.empty() && *keyFrames_.back().settings == *settings)
-        settings = keyFrames_.back().settings;
+      FrameCutter::Settings current = cutter_.CurrentSettings();
+      for (size_t kind = 0; kind < current.parameterSets.size(); ++kind) {
+        FrameCutter::ParameterSet& set = current.parameterSets[kind];
+        const bool unchanged = set == std::exchange(cutBefore[kind], set);
+        if (unchanged && !keyFrames_.empty()) {
+          set = keyFrames_.back().settings->parameterSets[kind];
+        } else if (set) {
+          set = *distinct.insert(set).first;
+        }
+      }
+      auto settings = !keyFrames_.empty() && *keyFrames_.back().settings == current
+                          ? keyFrames_.back().settings
+                          : std::make_shared<const FrameCutter::Settings>(std::move(current));
       keyFrames_.push_back({cut->offset, length_, cut->time, std::move(settings)});
     } else if (cutter_.RefersBeforeKeyFrame() && !keyFrames_.empty()) {
       keyFrames_.back().shownFrom += DurationOf(*cut);

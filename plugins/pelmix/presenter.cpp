@@ -88,7 +88,7 @@ class Port::Presenter {
 
   void Decode(const std::shared_ptr<const Frame>& frame) {
     std::vector<Decoded> pictures;
-    Unlocked([&] { pictures = decoder_.Decode(frame); });
+    Unlocked([&] { pictures = decoder_.Decode(*frame); });
     if (IsOutdated()) return;
     starts_.insert(frame->start);
     MakeReady(pictures);

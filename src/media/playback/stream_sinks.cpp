@@ -115,8 +115,10 @@ class PlayBackFrameSink final : public FrameSink {
 
  private:
   bool Admit(const StreamFrame& frame) override {
-    if (!frame.hasContent) return false;
-    keyFrameSeen_ = frame.decodable && (keyFrameSeen_ || frame.info.packetType == VELTRA_FRAME_KEY);
+    // The reader marks each picture that cannot be decoded, also the few behind a key frame that need
+    // pictures before it, while those after them can: such a picture is dropped alone.
+    if (!frame.hasContent || !frame.decodable) return false;
+    keyFrameSeen_ = keyFrameSeen_ || frame.info.packetType == VELTRA_FRAME_KEY;
     if (!keyFrameSeen_) return false;
     if (const auto time = TimeOf(frame.info))
       Callbacks().ReportPosition(seconds_, SecondsBetween(start_, *time));

@@ -85,6 +85,21 @@ TEST_F(PlayBackTest, FramesBeginAtAKeyFrameAndReportTheirSeconds) {
             (std::vector<Receiver::Position>{{60, 5}, {60, 6}, {60, 7}, {60, 8}, {60, 9}}));
 }
 
+// In the reordered H.265 clip the four pictures behind each key frame but the first refer to pictures before
+// it, and those after them do not.
+TEST_F(PlayBackTest, FramesBehindAFirstKeyFrameLeaveOutOnlyThoseThatNeedPicturesBeforeIt) {
+  const sim::MediaStream clip = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265, true);
+  const auto second =
+      std::find_if(clip.frames.begin() + 1, clip.frames.end(),
+                   [](const sim::MediaFrame& frame) { return frame.kind == sim::FrameKind::kKey; });
+  const sim::MediaStream rest{{second, clip.frames.end()}};
+  ASSERT_GT(FramesByName(Add(rest.Bytes(), ".h265")), 0);
+  ASSERT_EQ(app.Outcome(), VELTRA_POSITION_END);
+  Texts expected = BytesOf(rest);
+  expected.erase(expected.begin() + 1, expected.begin() + 5);
+  EXPECT_TRUE(app.pieces.Items() == expected);
+}
+
 TEST_F(PlayBackTest, SpanPlaysFileAfterFileAtItsSpeed) {
   const Recording first = Add("one ");
   const Recording second = Add("two ");

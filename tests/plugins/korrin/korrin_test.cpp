@@ -206,6 +206,44 @@ TEST(Korrin, MarksThePicturesBehindAFirstKeyFrameThatNeedPicturesBeforeItAsNotDe
   EXPECT_EQ(late.records.at(static_cast<size_t>(third - second)).videoKind, uint32_t{KORRIN_VIDEO_KEY});
 }
 
+// A decoder starts afresh at the first key frame behind an end of the sequence, of the stream or of the
+// input, and at a BLA picture.
+TEST(Korrin, MarksThemAlsoWhereDecodingStartsAfreshAtAKeyFrame) {
+  const auto clip = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265, true);
+  const auto second = std::find_if(clip.frames.begin() + 1, clip.frames.end(),
+                                   [](const MediaFrame& frame) { return frame.kind == FrameKind::kKey; });
+  const std::string head = sim::MediaStream{{clip.frames.begin(), second}}.Bytes();
+  const std::string rest = sim::MediaStream{{second, clip.frames.end()}}.Bytes();
+  std::string broken = rest;
+  const size_t craSlice = broken.find("\0\0\1\x2A\x01"s);
+  ASSERT_LT(craSlice, second->bytes.size());
+  broken[craSlice + 3] = '\x20';  // the same key frame as a BLA picture
+
+  const struct {
+    const char* name;
+    std::string between;
+    bool finished;
+    std::string after;
+    bool afresh;
+  } cases[] = {{"nothing between", "", false, rest, false},
+               {"end of sequence", "\0\0\1\x48\x01"s, false, rest, true},
+               {"end of stream", "\0\0\1\x4A\x01"s, false, rest, true},
+               {"end of input", "", true, rest, true},
+               {"BLA picture", "", false, broken, true}};
+  for (const auto& test : cases) {
+    Reader reader;
+    reader.Feed(head + test.between);
+    if (test.finished) reader.Finish();
+    reader.Feed(test.after);
+    ASSERT_EQ(reader.records.size(), clip.frames.size()) << test.name;
+    std::vector<uint32_t> decodable;
+    for (const ReaderFrame& record : reader.records) decodable.push_back(record.decodable);
+    std::vector<uint32_t> expected(decodable.size(), 1);
+    if (test.afresh) std::fill_n(expected.begin() + (second - clip.frames.begin()) + 1, 4, 0);
+    EXPECT_EQ(decodable, expected) << test.name;
+  }
+}
+
 TEST(Korrin, SkipsUnknownBytes) {
   const auto stream = sim::SyntheticStream({.pictures = 4, .audio = true});
   const std::string unknown[] = {"no start code", "\0\0\1\xE5 forbidden unit"s,

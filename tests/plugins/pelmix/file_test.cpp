@@ -59,6 +59,18 @@ TEST_P(PlayerFileOfEachCodec, ShowsEveryPictureOfAnEncodersOwnOutputAndThenEnds)
   EXPECT_EQ(ends.WaitForCount(2).back(), 60U);
 }
 
+TEST_P(PlayerFileOfEachCodec, ShowsTheLastPicturesOfAReorderedFileWithoutAnEndMarkAtItsEnd) {
+  const sim::MediaStream reordered = sim::Clip(sim::kStreamStart, false, GetParam(), true);
+  std::string bytes = reordered.Bytes();
+  bytes.erase(bytes.rfind("\0\0\0\1"s));
+  ASSERT_TRUE(OpenFile(bytes) && ReportTimes() && ReportEnd() && player->Play(port, 0));
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(player->Fast(port));
+
+  EXPECT_EQ(ends.WaitForCount(1).front(), sim::kClipPictures);
+  EXPECT_EQ(shownTimes.Items(), TimesOf(reordered.frames));
+  EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 49);
+}
+
 TEST_F(PlayerFile, RefusesAFileWithoutPictures) {
   EXPECT_FALSE(player->OpenFile(port, folder.File("missing").c_str()));
   EXPECT_FALSE(player->OpenFile(port, folder.Path().c_str()));
@@ -135,6 +147,35 @@ TEST_F(PlayerFile, AFileThatBeginsAtAKeyFrameShownAfterPicturesBehindItTellsOnly
   EXPECT_EQ(ends.WaitForCount(1).front(), shown.size());
   EXPECT_EQ(shownTimes.Items(), shown);
   EXPECT_EQ(shown.front(), second->bytes.substr(second->bytes.find(kTimeName) + kTimeName.size(), 23));
+}
+
+// Key frames whose picture parameter set alternates between two, with a long sequence parameter set that
+// stays the same, or with one of a length that no encoder writes that each brings anew.
+TEST_F(PlayerFile, IndexesKeyFramesWithoutACopyOfTheirParameterSetsEach) {
+  constexpr int64_t kMebibyte = 1 << 20;
+  const std::string& first = clip.frames[0].bytes;
+  const size_t begin = first.find("\0\0\0\1\x67"s);
+  const std::string sequence = first.substr(begin, first.find("\0\0\0\1"s, begin + 4) - begin);
+  const struct {
+    size_t padding;
+    bool eachDifferent;
+    int keyFrames;
+  } cases[] = {{60'000, false, 2000}, {kMebibyte, true, 64}};
+  for (const auto& test : cases) {
+    std::string bytes;
+    for (int i = 0; i < test.keyFrames; ++i) {
+      if (i == 0 || test.eachDifferent) {
+        bytes += sequence + std::string(test.padding, '\xFF');
+        bytes.back() = static_cast<char>('A' + i);
+      }
+      bytes += "\0\0\0\1\x68\xCB\x83\xCB"s + (i % 2 == 0 ? '\x20' : '\x21');
+      bytes += "\0\0\1\x65\x88"s + std::string(100, 'x');
+    }
+    const auto before = static_cast<int64_t>(MemoryInUse());
+    ASSERT_TRUE(OpenFile(bytes));
+    EXPECT_LT(static_cast<int64_t>(MemoryInUse()) - before, 16 * kMebibyte) << test.padding;
+    ASSERT_TRUE(player->CloseFile(port));
+  }
 }
 
 TEST_F(PlayerFile, TellsAnEndThatCameBeforeTheCallback) {

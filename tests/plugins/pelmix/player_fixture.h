@@ -2,11 +2,26 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QUARVEL_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QUARVEL_TEST_SANITIZED 1
+#endif
+#endif
+#ifdef QUARVEL_TEST_SANITIZED
+// The sanitizers' own count; not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "media/player/player_library.h"
 #include "support/media_stream.h"
@@ -64,6 +79,28 @@ class PlayerTest : public testing::Test {
     }
     std::sort(times.begin(), times.end());
     return times;
+  }
+
+  // The bytes that the process has allocated and not freed, on every thread.
+  static size_t MemoryInUse() {
+#ifdef QUARVEL_TEST_SANITIZED
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string report(text, length);
+    std::free(text);
+    // The totals of all arenas come last; what is free, also at the top of each, is in "fast" and "rest".
+    const auto total = [&](const std::string& tag) {
+      const size_t at = report.find("size=\"", report.rfind(tag)) + 6;
+      return static_cast<size_t>(std::stoull(report.substr(at)));
+    };
+    return total("<system type=\"current\"") + total("<total type=\"mmap\"") - total("<total type=\"fast\"") -
+           total("<total type=\"rest\"");
+#endif
   }
 
   bool Input(std::string_view bytes) {

@@ -85,13 +85,15 @@ TEST_P(PlayerStreamOfEachCodec, DecodesWithoutADisplayAndTellsTheCurrentPicture)
 }
 
 TEST_P(PlayerStreamOfEachReorderedClip, ShowsEveryPictureInOrderAndTheLastAtTheEndOfTheStream) {
+  // So that only the last picture shown falls into the third second, which the time stamp tells.
+  clip = sim::Clip(sim::kStreamStart.Plus(50), false, GetParam(), true);
   OpenStream(PELMIX_MODE_LIVE);
   ASSERT_TRUE(ReportTimes() && player->Play(port, 0) && Input(clip.Bytes()));
 
   draws.WaitForCount(sim::kClipPictures);
   EXPECT_EQ(shownTimes.Items(), TimesOf(clip.frames));
   EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 49);
-  std::tm time{.tm_sec = 1, .tm_hour = 8, .tm_mday = 3, .tm_mon = 2, .tm_year = 116, .tm_isdst = -1};
+  std::tm time{.tm_sec = 2, .tm_hour = 8, .tm_mday = 3, .tm_mon = 2, .tm_year = 116, .tm_isdst = -1};
   EXPECT_EQ(player->GetCurTimeStamp(port), std::mktime(&time));
 }
 
@@ -111,6 +113,26 @@ TEST_F(PlayerStream, ShowsEveryPictureOfEachCodecWhereTheStreamChangesIt) {
   draws.WaitForCount(frames.size());
   EXPECT_EQ(shownTimes.Items(), TimesOf(frames));
   EXPECT_EQ(sim::ClipPictureNumber(CatchPicture()), 49);
+}
+
+// Behind the end of the first clip the decoder starts afresh, at a key frame whose next four pictures refer
+// to pictures before it, and cannot show them.
+TEST_F(PlayerStream, TellsOnlyTheTimesOfPicturesShownBehindAKeyFrameAfterAnEnd) {
+  const sim::MediaStream first = sim::Clip(sim::kStreamStart, false, sim::Codec::kH265, true);
+  const sim::MediaStream later = sim::Clip(sim::kStreamStart.Plus(10'000), false, sim::Codec::kH265, true);
+  const auto key =
+      std::find_if(later.frames.begin() + 1, later.frames.end(),
+                   [](const sim::MediaFrame& frame) { return frame.kind == sim::FrameKind::kKey; });
+  std::vector<sim::MediaFrame> shown(key, later.frames.end());
+  shown.erase(shown.begin() + 1, shown.begin() + 5);
+  OpenStream(PELMIX_MODE_LIVE);
+  ASSERT_TRUE(ReportTimes() && player->Play(port, 0));
+  ASSERT_TRUE(Input(first.Bytes() + sim::MediaStream{{key, later.frames.end()}}.Bytes()));
+
+  draws.WaitForCount(first.frames.size() + shown.size());
+  std::vector<std::string> times = TimesOf(first.frames);
+  for (const std::string& time : TimesOf(shown)) times.push_back(time);
+  EXPECT_EQ(shownTimes.Items(), times);
 }
 
 TEST_F(PlayerStream, KeepsFFmpegsMessagesAboutDamagedStreamsOffStandardError) {
@@ -226,6 +248,27 @@ TEST_F(PlayerStream, APlaybackRefusesInputUntilItIsNeededAndLosesNothing) {
     ASSERT_TRUE(sim::Eventually([&] { return Input(clip.frames[next].bytes); }));
   }
   draws.WaitForCount(50);
+}
+
+// Long key frames whose slices name a picture parameter set that does not exist, so that the decoder gives
+// no picture of them, then pictures that come out as they go in.
+TEST_F(PlayerStream, KeepsNoBytesOfPicturesThatNeverComeOutOfTheDecoder) {
+  using namespace std::string_literals;
+  constexpr int64_t kMebibyte = 1 << 20;
+  const std::string& key = clip.frames[0].bytes;
+  const std::string lost =
+      key.substr(0, key.find("\0\0\1\x65"s) + 4) + "\x88\x01\x80" + std::string(2 * kMebibyte, '\xFF');
+  OpenStream(PELMIX_MODE_PLAYBACK);
+  ASSERT_TRUE(player->Play(port, 0));
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(player->Fast(port));
+  const auto before = static_cast<int64_t>(MemoryInUse());
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(sim::Eventually([&] { return Input(lost); }));
+  // Without its end, so that nothing makes the decoder give up what it holds.
+  const std::string shown = WithoutEnd(clip);
+  ASSERT_TRUE(sim::Eventually([&] { return Input(shown); }));
+
+  draws.WaitForCount(sim::kClipPictures - 1);
+  EXPECT_LT(static_cast<int64_t>(MemoryInUse()) - before, 24 * kMebibyte);
 }
 
 TEST_F(PlayerStream, AfterAResetItShowsTheNewPositionAndItsTime) {
