@@ -170,12 +170,10 @@ TEST_F(TcpSvrSocket, NoiseIsNoSignOfLifeNotEvenInAFlood) {
         return true;
       },
       20ms);
-  // They are the next four connections, and known once accepted.
-  for (uint32_t connId = speakerId + 1; connId <= speakerId + 4; ++connId) {
-    ASSERT_TRUE(sim::Eventually([&] { return !server->PeerAddress(connId).empty(); }));
-    server->SetTimeout(connId, 200ms);
-  }
+  // They are the next four connections. A limit is set only once a connection is filed, so again and again.
   ASSERT_TRUE(sim::Eventually([&] {
+    for (uint32_t connId = speakerId + 1; connId <= speakerId + 4; ++connId)
+      server->SetTimeout(connId, 200ms);
     server->HeartbeatTick();
     return std::ranges::all_of(floods, [](const auto& peer) { return peer->IsClosed(); }) &&
            zeros->IsClosed() && trickle->IsClosed();
