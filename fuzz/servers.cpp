@@ -133,8 +133,9 @@ class Devices {
 }  // namespace
 
 // Linked in the place of the transport's own.
+// Four connections never fill a server, so its room is not asked.
 std::shared_ptr<Acceptor> TQ_QUARVEL::CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
-                                                        uint16_t& boundPort) {
+                                                        RoomCheck /*hasRoom*/, uint16_t& boundPort) {
   (*acceptors)[boundPort = local.port] = std::move(onAccept);
   return std::make_shared<MemoryAcceptor>();
 }

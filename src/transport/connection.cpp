@@ -122,7 +122,14 @@ void Connection::Receive(bool besideTheWait) {
   if (state_ != State::kOpen) return;
   const MutableByteView room =
       besideTheWait ? listener_->FreeRoom() : listener_->ReserveRoom(onRoom_, ReadsDatagrams());
-  if (room.empty()) return;
+  if (room.empty()) {
+    // Its descriptor is not kept for what it may not send.
+    if (listener_->IsRefused()) {
+      lock.unlock();
+      Lose();
+    }
+    return;
+  }
 
   const Transfer read = TryRead(room.first(std::min(room.size(), kLongestRead)));
   if (read.failed) {

@@ -49,19 +49,22 @@ void PacketAssembler::SetFrameLimit(size_t limit, Oversize oversize) {
 
 MutableByteView PacketAssembler::Reserve() {
   lent_ = false;
+  // Only an incomplete frame is ever moved: nobody has borrowed it, and no byte is moved twice. Peek may
+  // refuse what has come, and then nothing more is taken.
+  if (!Peek() && !refused_) Refit();
   if (refused_) return {};
-  // Only an incomplete frame is ever moved: nobody has borrowed it, and no byte is moved twice.
-  if (!Peek()) Refit();
   if (capacity_ - write_ < kLeastRoom) return {};
   lent_ = true;
   return {storage_.get() + write_, capacity_ - write_};
 }
 
-// Moves the unfinished frame to the start of a buffer that leaves room for its rest.
+// Moves the unfinished frame to the start of a buffer that leaves room for its rest. Only a frame under the
+// limit is ever kept whole, so only such a frame may widen the buffer: what a header announces beyond it is
+// never reserved.
 void PacketAssembler::Refit() {
   const ByteView unread = Unread();
   const std::optional<Announcement> next = ReadAnnouncement(unread, relay_);
-  const size_t needed = next && next->size + kLeastRoom > baseCapacity_
+  const size_t needed = next && next->size < limit_ && next->size + kLeastRoom > baseCapacity_
                             ? static_cast<size_t>(next->size) + kLeastRoom
                             : baseCapacity_;
   if (needed != capacity_) {

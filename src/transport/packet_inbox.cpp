@@ -135,6 +135,11 @@ void PacketInbox::OnData(size_t count) {
   if (count > 0) lastReceive_ = Clock::now();
 }
 
+bool PacketInbox::IsRefused() {
+  std::lock_guard lock(mutex_);
+  return assembler_.IsRefused();
+}
+
 std::optional<Clock::time_point> PacketInbox::LastSignOfLife(Clock::time_point now) {
   std::lock_guard lock(mutex_);
   if (state_ == State::kOpen) {

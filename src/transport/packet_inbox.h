@@ -62,6 +62,7 @@ class PacketInbox final : public ITPListener,
   MutableByteView FreeRoom() override;
   void SetReadAhead(std::function<void()> readAhead) override;
   void OnData(size_t count) override;
+  bool IsRefused() override;
   std::optional<Clock::time_point> LastSignOfLife(Clock::time_point now) override;
   bool IsBehind() override;
   void OnProcess() override;

@@ -219,11 +219,13 @@ class UdpConnection final : public SocketConnection<udp::socket> {
 
 class TcpAcceptor final : public Acceptor {
  public:
-  TcpAcceptor(const std::shared_ptr<CompletionPort>& port, const tcp::endpoint& local, AcceptHandler onAccept)
+  TcpAcceptor(const std::shared_ptr<CompletionPort>& port, const tcp::endpoint& local, AcceptHandler onAccept,
+              RoomCheck hasRoom)
       : Acceptor(port),
         acceptor_(port->Context(), local, ListenerNeedsAddressReuse()),
         boundPort_(acceptor_.local_endpoint().port()),
-        onAccept_(std::move(onAccept)) {}
+        onAccept_(std::move(onAccept)),
+        hasRoom_(std::move(hasRoom)) {}
 
   uint16_t BoundPort() const { return boundPort_; }
 
@@ -249,24 +251,31 @@ class TcpAcceptor final : public Acceptor {
   void OnAccepted(std::error_code error, tcp::socket socket) {
     // Those failures cost one connection only, which is gone.
     const bool peerLeft = error == asio::error::connection_aborted || error == asio::error::connection_reset;
-    if (peerLeft) return StartAccept();
-    if (error) {
+    if (error && !peerLeft) {
       std::lock_guard lock(mutex_);
       paused_ = true;
       return;
     }
-    StartAccept();
-    const tcp::endpoint peer = socket.remote_endpoint(error);
-    if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
-      // A peer that is gone already has no address any more, but what it sent may still be read.
-      onAccept_(std::move(connection),
-                error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
+    if (!error) {
+      const tcp::endpoint peer = socket.remote_endpoint(error);
+      if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
+        // A peer that is gone already has no address any more, but what it sent may still be read.
+        onAccept_(std::move(connection),
+                  error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
+      }
     }
+    // Only now, so that the room that the owner reports counts the connection just handed over.
+    StartAccept();
   }
 
   // Under the lock.
   void Accept() {
-    if (acceptor_.is_open()) acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
+    if (!acceptor_.is_open()) return;
+    if (hasRoom_ && !hasRoom_()) {
+      paused_ = true;
+      return;
+    }
+    acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
   }
 
   std::mutex mutex_;
@@ -274,6 +283,7 @@ class TcpAcceptor final : public Acceptor {
   bool paused_ = false;  // no accept is under way
   const uint16_t boundPort_;
   const AcceptHandler onAccept_;
+  const RoomCheck hasRoom_;
 };
 
 template <typename Protocol, typename Made>
@@ -293,11 +303,12 @@ std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const End
   return CreateConnection<udp, UdpConnection>(local, remote);
 }
 
-std::shared_ptr<Acceptor> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+std::shared_ptr<Acceptor> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept, RoomCheck hasRoom,
                                             uint16_t& boundPort) {
   const auto endpoint = ParseEndpoint<tcp>(local);
   if (!endpoint) return nullptr;
-  auto acceptor = Create<TcpAcceptor>(CompletionPort::Current(), *endpoint, std::move(onAccept));
+  auto acceptor =
+      Create<TcpAcceptor>(CompletionPort::Current(), *endpoint, std::move(onAccept), std::move(hasRoom));
   if (!acceptor) return nullptr;
   boundPort = acceptor->BoundPort();
   acceptor->StartAccept();

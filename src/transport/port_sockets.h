@@ -19,19 +19,24 @@ std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const End
 
 // Called on a worker thread with a connection that is not started yet.
 using AcceptHandler = std::function<void(std::shared_ptr<Connection> connection, const Endpoint& peer)>;
+// Whether the owner can take one more connection now. Asked before each accept, under the acceptor's lock.
+using RoomCheck = std::function<bool()>;
 
-// A listening socket. It accepts until it is closed, but a failed accept (the descriptors have run out, most
-// likely) pauses it until Resume, since trying again at once would spin.
+// A listening socket. It accepts one connection at a time, each once the one before has been handed over, and
+// only while its owner has room: without room, newcomers wait in the system's listen queue until Resume. A
+// failed accept (the descriptors have run out, most likely) pauses it until Resume too, since trying again at
+// once would spin.
 class Acceptor : public CPerHandleData {
  public:
   using CPerHandleData::CPerHandleData;
 
-  // Accepts again, if a failure has paused it.
+  // Accepts again, if it has paused and the owner has room now. Never call it under a lock that the room
+  // check takes.
   virtual void Resume() = 0;
 };
 
 // `boundPort` receives the local port.
-std::shared_ptr<Acceptor> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept,
+std::shared_ptr<Acceptor> CreateTcpAcceptor(const Endpoint& local, AcceptHandler onAccept, RoomCheck hasRoom,
                                             uint16_t& boundPort);
 
 }  // namespace TQ_QUARVEL

@@ -10,6 +10,8 @@ namespace TQ_QUARVEL {
 
 size_t CTcpSvrSocket::StrangerPlaces() { return std::min(kMostStrangers, OpenDescriptorLimit() / 4); }
 
+size_t CTcpSvrSocket::ConnectionPlaces() const { return OpenDescriptorLimit() / rules_.descriptorShare; }
+
 void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
   auto callback = onPacket ? std::make_shared<const ServerPacketCallback>(std::move(onPacket)) : nullptr;
   std::lock_guard lock(mutex_);
@@ -17,10 +19,17 @@ void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
 }
 
 int32_t CTcpSvrSocket::Listen(const Endpoint& local) {
-  return server_->Listen(local, [weak = weak_from_this()](uint32_t connId, const Endpoint& peer) {
-    const auto self = weak.lock();
-    return self ? self->OnAccept(connId, peer) : nullptr;
-  });
+  const std::weak_ptr<CTcpSvrSocket> weak = weak_from_this();
+  return server_->Listen(
+      local,
+      [weak](uint32_t connId, const Endpoint& peer) {
+        const auto self = weak.lock();
+        return self ? self->OnAccept(connId, peer) : nullptr;
+      },
+      [weak] {
+        const auto self = weak.lock();
+        return self && self->HasRoom();
+      });
 }
 
 int32_t CTcpSvrSocket::Send(uint32_t connId, ByteView packet) {
@@ -49,9 +58,11 @@ bool CTcpSvrSocket::BindConnection(const std::shared_ptr<CconnectSocket>& socket
 }
 
 void CTcpSvrSocket::Settle(uint32_t connId) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   const auto found = clients_.find(connId);
-  if (found != clients_.end() && found->second.bound) SetStranger(found->second, false);
+  const bool freed = found != clients_.end() && SetStranger(found->second, false);
+  lock.unlock();
+  if (freed) server_->ResumeAccepting();
 }
 
 void CTcpSvrSocket::UnbindConnection(uint32_t connId) {
@@ -75,12 +86,18 @@ void CTcpSvrSocket::HeartbeatTick() {
   server_->CheckTimeout();
 }
 
+bool CTcpSvrSocket::HasRoom() const {
+  const size_t strangerPlaces = StrangerPlaces();
+  const size_t places = ConnectionPlaces();
+  std::lock_guard lock(mutex_);
+  return strangers_ < strangerPlaces && clients_.size() < places;
+}
+
+// The acceptor asked for room just before, and accepts one connection at a time.
 std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endpoint& peer) {
-  const size_t places = StrangerPlaces();
   auto inbox = std::make_shared<PacketInbox>(weak_from_this(), connId);
   inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
   std::lock_guard lock(mutex_);
-  if (strangers_ >= places) return nullptr;
   clients_.emplace(connId, Client{.peerAddress = peer.address, .inbox = inbox});
   ++strangers_;
   return inbox;
@@ -130,14 +147,15 @@ void CTcpSvrSocket::OnClosed(uint32_t connId) {
   if (const auto socket = client ? client.mapped().socket.lock() : nullptr) socket->OnClosed(connId);
 }
 
-void CTcpSvrSocket::SetStranger(Client& client, bool stranger) {
-  if (std::exchange(client.stranger, stranger) == stranger) return;
+bool CTcpSvrSocket::SetStranger(Client& client, bool stranger) {
+  if (std::exchange(client.stranger, stranger) == stranger) return false;
   strangers_ = stranger ? strangers_ + 1 : strangers_ - 1;
-  if (stranger) {
+  if (stranger || !rules_.settledSendLongPackets) {
     client.inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
   } else {
     client.inbox->SetFrameLimit(PacketAssembler::kFrameLimit, PacketAssembler::Oversize::kSkip);
   }
+  return true;
 }
 
 }  // namespace TQ_QUARVEL

@@ -2,8 +2,10 @@
 // it accepts go to one callback, until a connection is bound to a CconnectSocket: from then on they, and its
 // loss, go to that socket's callbacks alone. So nothing reaches a session but through its own connections.
 //
-// Until its owner settles it as a device's session, a connection is a stranger's, and whoever reaches the
-// port can open one: strangers get a bounded number of places and short packets only.
+// Until its owner settles it as a device's, a connection is a stranger's, and whoever reaches the port can
+// open one: strangers get a bounded number of places and short packets only. A newcomer for whom there is no
+// place is not accepted, and waits in the system's listen queue until one frees: it costs the process nothing
+// there, and what it sends is read once it is accepted.
 //
 // Must be owned by a shared_ptr. Threads, callbacks and lifetime are as for ISocketInterface.
 #pragma once
@@ -26,9 +28,8 @@ class CTcpSvrSocket final : public CTcpSocket,
                             public PacketSink,
                             public std::enable_shared_from_this<CTcpSvrSocket> {
  public:
-  // The places for strangers: beyond them a newcomer is closed at once, so that strangers cannot take the
-  // descriptors that the application's own sessions need. Fewer where the process may open fewer than four
-  // times as many descriptors.
+  // The places for strangers, so that strangers cannot take the descriptors that the application's own
+  // sessions need. Fewer where the process may open fewer than four times as many descriptors.
   static constexpr size_t kMostStrangers = 256;
   // A stranger's packet, header included, is shorter than this: longer than any message that it may send,
   // which are registrations, claims and alarms. A header that announces more closes the connection at once.
@@ -37,7 +38,21 @@ class CTcpSvrSocket final : public CTcpSocket,
   // kMostStrangers, or a quarter of the descriptors that the process may open now if that is less.
   static size_t StrangerPlaces();
 
+  // What the owner's settled connections may take.
+  struct Rules {
+    // All connections, strangers and settled ones, hold at most this part of the descriptors that the
+    // process may open now: one in `descriptorShare`.
+    size_t descriptorShare = 1;
+    // Whether a settled connection may send packets of any size, or only as short ones as a stranger.
+    bool settledSendLongPackets = true;
+  };
+
+  CTcpSvrSocket() : CTcpSvrSocket(Rules{}) {}
+  explicit CTcpSvrSocket(Rules rules) : rules_(rules) {}
   ~CTcpSvrSocket() override { StopListen(); }
+
+  // The places for all connections under the rules.
+  size_t ConnectionPlaces() const;
 
   void SetCallBack(ServerPacketCallback onPacket) override;
   int32_t Listen(const Endpoint& local) override;
@@ -57,7 +72,7 @@ class CTcpSvrSocket final : public CTcpSocket,
   // the connection is gone or bound already. Its packets then wait until the socket's callbacks are set.
   bool BindConnection(const std::shared_ptr<CconnectSocket>& socket, uint32_t connId);
 
-  // The bound connection is a device's session from now on: it leaves the strangers' places and may send
+  // The connection is a device's from now on: it leaves the strangers' places, and under the rules may send
   // packets of any size.
   void Settle(uint32_t connId);
 
@@ -79,14 +94,16 @@ class CTcpSvrSocket final : public CTcpSocket,
     std::weak_ptr<CconnectSocket> socket;
   };
 
+  bool HasRoom() const;
   std::shared_ptr<ITPListener> OnAccept(uint32_t connId, const Endpoint& peer);
   bool OnFrame(uint32_t connId, const Frame& frame) override;
   bool OnLoss(uint32_t connId) override;
   void OnClosed(uint32_t connId) override;
   PacketVerdict Deliver(uint32_t connId, const Frame& frame);
-  // Under the lock.
-  void SetStranger(Client& client, bool stranger);
+  // Under the lock. True when it changed.
+  bool SetStranger(Client& client, bool stranger);
 
+  const Rules rules_;
   const std::shared_ptr<TPTCPServer> server_ = std::make_shared<TPTCPServer>();
   mutable std::mutex mutex_;
   std::shared_ptr<const ServerPacketCallback> onPacket_;

@@ -5,7 +5,7 @@
 
 namespace TQ_QUARVEL {
 
-int32_t TPTCPServer::Listen(const Endpoint& local, OnAccept onAccept) {
+int32_t TPTCPServer::Listen(const Endpoint& local, OnAccept onAccept, RoomCheck hasRoom) {
   std::lock_guard lock(mutex_);
   if (acceptor_) return kSocketFailed;
   acceptor_ = CreateTcpAcceptor(
@@ -14,7 +14,7 @@ int32_t TPTCPServer::Listen(const Endpoint& local, OnAccept onAccept) {
                                                                 const Endpoint& peer) {
         if (const auto self = weak.lock()) self->AddClient(connection, peer, onAccept);
       },
-      localPort_);
+      std::move(hasRoom), localPort_);
   return acceptor_ ? kSocketOk : kSocketFailed;
 }
 

@@ -22,8 +22,9 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
 
   ~TPTCPServer() { Stop(); }
 
-  // kSocketOk, or kSocketFailed, also when it listens already.
-  int32_t Listen(const Endpoint& local, OnAccept onAccept);
+  // kSocketOk, or kSocketFailed, also when it listens already. It accepts while `hasRoom` says so, and
+  // leaves newcomers in the system's listen queue otherwise: call ResumeAccepting once there is room.
+  int32_t Listen(const Endpoint& local, OnAccept onAccept, RoomCheck hasRoom = {});
   uint16_t LocalPort() const;
 
   // Closes the listening socket and every connection. It may listen again.
@@ -34,8 +35,8 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
 
   // Ends a connection as a loss, which its listener hears of.
   void LoseClient(uint32_t connId);
-  // Forgets a connection, and accepts again if a lack of descriptors had stopped it. A lost one stays filed
-  // until this is called.
+  // Forgets a connection, and accepts again if a lack of descriptors or of room had stopped it. A lost one
+  // stays filed until this is called.
   void CloseClient(uint32_t connId);
 
   // The longest silence of the connection, counted from its accept or from the last whole packet it sent;
@@ -43,8 +44,12 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   // counts its silence from then.
   void SetTimeout(uint32_t connId, std::optional<Milliseconds> timeout);
   // Loses every connection that has been silent for longer than its limit, and accepts again if a lack of
-  // descriptors had stopped it.
+  // descriptors or of room had stopped it.
   void CheckTimeout();
+
+  // Accepts again if a lack of descriptors or of room had stopped it. Never call it under a lock that the
+  // room check takes.
+  void ResumeAccepting() const;
 
  private:
   struct Client {
@@ -55,7 +60,6 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   void AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
                  const OnAccept& onAccept);
   std::shared_ptr<Connection> Find(uint32_t connId) const;
-  void ResumeAccepting() const;
 
   mutable std::mutex mutex_;
   std::shared_ptr<Acceptor> acceptor_;

@@ -337,7 +337,7 @@ TEST_F(Registration, EachSessionHasASilenceLimitOfItsOwn) {
 
 // Strangers that send anything but whole packets are closed a minute after they came, however fast they send,
 // however many of them there are and whatever a session allows itself. Meanwhile a crowd of them fills the
-// alarm centre.
+// alarm centre's places for strangers.
 TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
   const sim::RaisedDescriptorLimit room;
   recorder.Register(port, "camera");
@@ -366,7 +366,7 @@ TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
   noisy[2]->SendBytes("\xff");
 
   std::vector<sim::ConnectionPtr> crowd;
-  for (int i = 0; i <= 256; ++i) {
+  for (int i = 0; i < 256; ++i) {
     crowd.push_back(recorder.Dial(centre));
     crowd.back()->Stream(
         [](std::string& out) {
@@ -375,23 +375,21 @@ TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
         },
         100ms);
   }
+  // A device that comes while they hold every place waits for one, and its alarm comes late.
+  const sim::ConnectionPtr late = recorder.Dial(centre);
+  late->Send(AlarmCentre::Alarm(7));
+  EXPECT_FALSE(sim::Eventually([&] { return alarms.Count() > 0; }, 1s));
   const auto closed = [](const std::vector<sim::ConnectionPtr>& connections) {
     return std::ranges::count_if(connections, [](const auto& connection) { return connection->IsClosed(); });
   };
-  ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == 1; }));
 
   for (const auto& connection : noisy) {
     ASSERT_TRUE(sim::Eventually([&] { return connection->IsClosed(); }, 90s));
     EXPECT_GE(SteadyClock::now() - start, 59s);
   }
   ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == static_cast<ptrdiff_t>(crowd.size()); }, 30s));
-  // A place is free once what its stranger had sent before it went has been delivered. Until then a newcomer
-  // is closed at once, and the alarm is sent again.
-  ASSERT_TRUE(sim::Eventually([&] {
-    recorder.Dial(centre)->Send(AlarmCentre::Alarm(7));
-    return sim::Eventually([&] { return alarms.Count() > 0; }, 50ms);
-  }));
   EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
+  EXPECT_FALSE(late->IsClosed());
   EXPECT_EQ(disconnects.Count(), 0U);
   EXPECT_TRUE(VELTRA_StopAlarmCenterListen());
 }

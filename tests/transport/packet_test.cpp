@@ -85,6 +85,25 @@ TEST(PacketAssembler, SkipsAnOversizedPacketButFlushesNoise) {
   EXPECT_EQ(Cut(assembler, small), Texts{small});
 }
 
+// Under a limit that refuses, a header that announces more than it allows reserves nothing, whether the next
+// read comes before the header has been looked at or after.
+TEST(PacketAssembler, RefusesAnOversizedAnnouncementWithoutReservingIt) {
+  std::string header = sim::Packet{.messageId = 1508}.Bytes();
+  header.replace(16, 4, "\xFF\xFF\xFF\xFF");
+  for (const bool lookedAt : {false, true}) {
+    PacketAssembler assembler;
+    assembler.SetFrameLimit(16'384, PacketAssembler::Oversize::kRefuse);
+    std::ranges::copy(header, assembler.Reserve().begin());
+    assembler.Commit(header.size());
+    if (lookedAt) {
+      EXPECT_FALSE(assembler.Peek());
+    }
+    EXPECT_TRUE(assembler.Reserve().empty()) << lookedAt;
+    EXPECT_TRUE(assembler.IsRefused());
+    EXPECT_LE(assembler.Capacity(), 16'384 + PacketAssembler::kLeastRoom) << lookedAt;
+  }
+}
+
 // A stream of ordinary packets stays in the buffer of a stream, a large one widens it while it comes in, and
 // an empty one can be given back.
 TEST(PacketAssembler, HoldsNoMoreThanTheFramesNeed) {

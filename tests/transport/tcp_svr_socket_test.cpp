@@ -205,28 +205,27 @@ TEST_F(TcpSvrSocket, AStrangerThatAnnouncesALongPacketIsClosedAtOnceAndASessionI
   EXPECT_EQ(events.Count(), 4U);
 }
 
-TEST_F(TcpSvrSocket, RefusesNewcomersWhileEveryPlaceForStrangersIsTaken) {
+// A newcomer for whom there is no place waits in the listen queue, and what it sent there is delivered once a
+// place frees: here when a stranger becomes a session.
+TEST_F(TcpSvrSocket, LeavesNewcomersWaitingWhileEveryPlaceForStrangersIsTaken) {
   std::vector<sim::ConnectionPtr> strangers;
-  for (size_t i = 0; i <= CTcpSvrSocket::StrangerPlaces(); ++i) {
+  for (size_t i = 0; i < CTcpSvrSocket::StrangerPlaces(); ++i) {
     strangers.push_back(device.Dial(server->LocalPort()));
   }
-  const auto closed = [&] {
-    return std::ranges::count_if(strangers, [](const auto& peer) { return peer->IsClosed(); });
-  };
-  ASSERT_TRUE(sim::Eventually([&] { return closed() == 1; }));
-
   // Speaking does not make a stranger a session.
-  const auto speaker = std::ranges::find_if(strangers, [](const auto& peer) { return !peer->IsClosed(); });
-  (*speaker)->SendBytes(Wire("at last"));
+  strangers.front()->SendBytes(Wire("at last"));
   const uint32_t speakerId = connIds.WaitForCount(1)[0];
-  EXPECT_TRUE(device.Dial(server->LocalPort())->WaitClosed());
+  const auto newcomer = device.Dial(server->LocalPort());
+  newcomer->SendBytes(Wire("waited"));
+  EXPECT_FALSE(sim::Eventually([&] { return events.Count() > 1; }, 300ms));
 
   // A session does not take a stranger's place.
   Observe(*socket);
   ASSERT_TRUE(server->BindConnection(socket, speakerId));
   server->Settle(speakerId);
-  Greet();
-  EXPECT_EQ(closed(), 1);
+  EXPECT_EQ(events.WaitForCount(2)[1], "waited from 127.0.0.1");
+  EXPECT_TRUE(std::ranges::none_of(strangers, [](const auto& peer) { return peer->IsClosed(); }));
+  EXPECT_FALSE(newcomer->IsClosed());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ Bytes RegistrationReply(uint32_t sessionId) {
 }  // namespace
 
 CActiveConnect::CActiveConnect(CDvrManager& manager, UserCallback<VELTRA_MessageCallback> callback)
-    : CNetServer(callback),
+    : CNetServer(callback, {}),
       manager_(manager),
       workerCount_(static_cast<size_t>(std::min(2 * ProcessorCount(), kMaxWorkers))) {}
 
@@ -61,7 +61,10 @@ void CActiveConnect::RemoveDevice(const CDvrDevice& device) {
   const auto found = connections_.find(device.SessionId());
   if (found == connections_.end() || found->second.device.get() != &device) return;
   const Connection connection = std::move(connections_.extract(found).mapped());
-  deviceIds_.erase(connection.deviceId);
+  if (const auto held = deviceIds_.find(connection.deviceId);
+      held != deviceIds_.end() && held->second == device.LoginId()) {
+    deviceIds_.erase(held);
+  }
   lock.unlock();
   Socket().UnbindConnection(connection.connId);
 }
@@ -86,9 +89,9 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
                                     .loginInfo = {login.deviceType, static_cast<int32_t>(login.channelNum)}}};
 
   std::unique_lock lock(mutex_);
-  const bool reserved = deviceIds_.insert(entry.deviceId).second;
+  const bool registered = deviceIds_.contains(entry.deviceId);
   lock.unlock();
-  if (!reserved) {
+  if (registered) {
     Socket().Send(connId, RegistrationReply(0));
     return PacketVerdict::kClose;
   }
@@ -97,7 +100,7 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
   const bool bound = entry.socket != nullptr;
   if (bound) {
     // Until the session takes the socket over, what the device sends waits for it; a loss, or a packet
-    // longer than a stranger may send, frees the registration's place and its device id.
+    // longer than a stranger may send, frees the registration's place.
     entry.socket->SetCallBack(
         [server = weak_from_this(), connId](LinkKind, uint32_t) {
           if (const auto self = server.lock()) static_cast<CActiveConnect&>(*self).ForgetQueued(connId);
@@ -113,10 +116,7 @@ PacketVerdict CActiveConnect::QueueRegistration(uint32_t connId, ByteView body) 
     entry.setup.sessionId = ++registrationCounter_;
     registrationQueue_.push_back(std::move(entry));
     queueChanged_.notify_one();
-  } else {
-    deviceIds_.erase(entry.deviceId);
   }
-  if (dropped) deviceIds_.erase(dropped->deviceId);
   lock.unlock();
   // Their sockets close their connections as they go.
   return queued || !bound ? PacketVerdict::kTaken : PacketVerdict::kClose;
@@ -164,7 +164,6 @@ void CActiveConnect::ForgetQueued(uint32_t connId) {
   std::unique_lock lock(mutex_);
   const auto found = std::ranges::find(registrationQueue_, connId, &RegistrationEntry::connId);
   if (found == registrationQueue_.end()) return;
-  deviceIds_.erase(found->deviceId);
   const RegistrationEntry gone = std::move(*found);  // Its socket goes outside the lock.
   registrationQueue_.erase(found);
   lock.unlock();
@@ -209,15 +208,19 @@ std::optional<CActiveConnect::RegistrationEntry> CActiveConnect::TakeRegistratio
 }
 
 void CActiveConnect::Attach(const RegistrationEntry& entry) {
+  if (IsRegistered(entry.deviceId)) return Refuse(entry, nullptr);
   const bool accepted = entry.socket->Send(RegistrationReply(entry.setup.sessionId)) > 0;
   const DevicePtr device = accepted ? manager_.AttachRegisteredDevice(entry.socket, entry.setup) : nullptr;
   VELTRA_ActiveRegInfo registered{};
   const bool filed = FileSession(entry, device);
   if (filed) Socket().Settle(entry.connId);
-  if (!filed || manager_.QueryDeviceInfo(device, registered.info) < 0) {
-    if (device) manager_.Logout(device->LoginId());
-    Socket().CloseClient(entry.connId);
-    return;
+  const bool answered = filed && manager_.QueryDeviceInfo(device, registered.info) >= 0;
+  switch (answered ? TakeDeviceId(entry, *device) : IdClaim::kSessionGone) {
+    case IdClaim::kTaken: break;
+    case IdClaim::kHeldByAnother: return Refuse(entry, device);
+    case IdClaim::kSessionGone:
+      if (device) manager_.Logout(device->LoginId());
+      return Socket().CloseClient(entry.connId);
   }
 
   if (entry.deviceId.size() <= sizeof registered.deviceId)
@@ -227,15 +230,31 @@ void CActiveConnect::Attach(const RegistrationEntry& entry) {
   manager_.Announce(device->LoginId());
 }
 
-// From here on the device id is freed by RemoveDevice; without a session it is freed now.
+void CActiveConnect::Refuse(const RegistrationEntry& entry, const DevicePtr& device) {
+  entry.socket->Send(RegistrationReply(0));
+  if (device) manager_.Logout(device->LoginId());
+  Socket().CloseClient(entry.connId);
+}
+
+bool CActiveConnect::IsRegistered(const std::string& deviceId) {
+  const std::lock_guard lock(mutex_);
+  return deviceIds_.contains(deviceId);
+}
+
 bool CActiveConnect::FileSession(const RegistrationEntry& entry, const DevicePtr& device) {
   const std::lock_guard lock(mutex_);
-  if (!device || device->IsLoggedOut() || stopped_) {
-    deviceIds_.erase(entry.deviceId);
-    return false;
-  }
+  if (!device || device->IsLoggedOut() || stopped_) return false;
   connections_.emplace(entry.setup.sessionId, Connection{entry.connId, entry.deviceId, device});
   return true;
+}
+
+// A session lost meanwhile has been through RemoveDevice already, so it must not take the id now.
+CActiveConnect::IdClaim CActiveConnect::TakeDeviceId(const RegistrationEntry& entry, const CDvrDevice& device) {
+  const std::lock_guard lock(mutex_);
+  const auto filed = connections_.find(entry.setup.sessionId);
+  if (filed == connections_.end() || filed->second.device.get() != &device || device.IsLoggedOut())
+    return IdClaim::kSessionGone;
+  return deviceIds_.emplace(entry.deviceId, device.LoginId()).second ? IdClaim::kTaken : IdClaim::kHeldByAnother;
 }
 
 }  // namespace TQ_QUARVEL

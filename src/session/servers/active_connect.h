@@ -1,6 +1,8 @@
-// The server at which devices register. The delivery thread reserves the device id and queues the
-// registration; a worker makes the session, asks the device about itself and calls the application. Later the
-// device opens its stream connections to the same port, and the server hands them to the session.
+// The server at which devices register. The delivery thread queues the registration; a worker makes the
+// session, asks the device about itself and calls the application. Only a session whose device has answered
+// holds its device id: of the registrations with one id, queued or being attached, the first to get there
+// takes it and the others are refused, so a registrant that never answers holds nothing. Later the device
+// opens its stream connections to the same port, and the server hands them to the session.
 //
 // A registrant that never answers holds a worker for the whole wait for its answer. So the queue holds one
 // registration for each worker, and the workers take them by address, the least served first: strangers at a
@@ -61,10 +63,17 @@ class CActiveConnect final : public CNetServer {
   // Takes a queued registration out of the queue when its connection goes before a worker has come to it.
   void ForgetQueued(uint32_t connId);
 
+  enum class IdClaim { kTaken, kHeldByAnother, kSessionGone };
+
   void Work();
   std::optional<RegistrationEntry> TakeRegistration();
   void Attach(const RegistrationEntry& entry);
+  // Answers with a refusal, ends the session if there is one, and closes the connection.
+  void Refuse(const RegistrationEntry& entry, const DevicePtr& device);
+  bool IsRegistered(const std::string& deviceId);
+  // Files the session by its session id, so that its stream connections find it.
   bool FileSession(const RegistrationEntry& entry, const DevicePtr& device);
+  IdClaim TakeDeviceId(const RegistrationEntry& entry, const CDvrDevice& device);
 
   CDvrManager& manager_;
   const size_t workerCount_;
@@ -73,7 +82,7 @@ class CActiveConnect final : public CNetServer {
   std::condition_variable queueChanged_;
   std::list<RegistrationEntry> registrationQueue_;
   std::multiset<std::string> attachingFrom_;    // the peer addresses that occupy a worker
-  std::set<std::string> deviceIds_;             // queued, being attached or registered
+  std::map<std::string, int32_t> deviceIds_;    // registered ones, to the login id of their session
   std::map<uint32_t, Connection> connections_;  // by session id
   uint32_t registrationCounter_ = 0;
   bool stopped_ = false;

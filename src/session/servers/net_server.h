@@ -14,7 +14,8 @@ namespace TQ_QUARVEL {
 
 class CNetServer : public std::enable_shared_from_this<CNetServer> {
  public:
-  explicit CNetServer(UserCallback<VELTRA_MessageCallback> callback) : callback_(callback) {}
+  CNetServer(UserCallback<VELTRA_MessageCallback> callback, CTcpSvrSocket::Rules rules)
+      : callback_(callback), socket_(std::make_shared<CTcpSvrSocket>(rules)) {}
   virtual ~CNetServer() = default;
 
   virtual bool Start(uint16_t port);
@@ -35,7 +36,7 @@ class CNetServer : public std::enable_shared_from_this<CNetServer> {
 
  private:
   const UserCallback<VELTRA_MessageCallback> callback_;
-  const std::shared_ptr<CTcpSvrSocket> socket_ = std::make_shared<CTcpSvrSocket>();
+  const std::shared_ptr<CTcpSvrSocket> socket_;
   CallbackGate gate_;
 };
 
