@@ -122,8 +122,8 @@ void Connection::Receive(bool besideTheWait) {
   if (state_ != State::kOpen) return;
   const MutableByteView room =
       besideTheWait ? listener_->FreeRoom() : listener_->ReserveRoom(onRoom_, ReadsDatagrams());
+  // Its descriptor is not kept for what it may not send, nor is more of it read.
   if (room.empty()) {
-    // Its descriptor is not kept for what it may not send.
     if (listener_->IsRefused()) {
       lock.unlock();
       Lose();
@@ -142,6 +142,10 @@ void Connection::Receive(bool besideTheWait) {
     return;
   }
   listener_->OnData(read.count);
+  if (listener_->IsRefused()) {
+    lock.unlock();
+    return Lose();
+  }
   lock.unlock();
   listener_->OnProcess();
 }

@@ -135,8 +135,10 @@ void PacketInbox::OnData(size_t count) {
   if (count > 0) lastReceive_ = Clock::now();
 }
 
+// Looking at the headers that have come is what refuses them; Reserve would do it only at the next read.
 bool PacketInbox::IsRefused() {
   std::lock_guard lock(mutex_);
+  assembler_.Peek();
   return assembler_.IsRefused();
 }
 

@@ -24,8 +24,8 @@ class ITPListener {
   virtual MutableByteView FreeRoom() = 0;
   // That many bytes of the room were filled; none gives the room back.
   virtual void OnData(size_t count) = 0;
-  // Whether the peer has sent what it may not. It then has no room, and the connection is lost at once
-  // without reading on.
+  // Whether what has come holds what the peer may not send. It then has no room, and the connection is lost
+  // at once without reading on.
   virtual bool IsRefused() = 0;
   // When the peer last showed that it lives, or none if it never did. Only a whole packet with the head flag
   // counts: not bytes that are skipped, a frame that is no packet or a frame that never ends, however many

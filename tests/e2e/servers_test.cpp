@@ -1,8 +1,10 @@
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,6 +123,46 @@ TEST_F(AlarmCentre, ALoginOnTheDeliveryThreadFailsWithoutConnecting) {
   EXPECT_EQ(errors.WaitForCount(1)[0], VELTRA_ERROR_TIMEOUT);
   VELTRA_StopAlarmCenterListen();
   EXPECT_TRUE(recorder.Connections().empty());
+}
+
+// While the delivery thread sits in a slow callback, strangers announce 4 GiB packets and send one byte more.
+// The library reserves nothing for what it will never take, and closes them at once.
+TEST_F(AlarmCentre, ReservesNothingForAStrangersAnnouncement) {
+  constexpr size_t kStrangers = 8;
+  constexpr size_t kMostGrowth = size_t{64} << 20;
+  sim::Event entered;
+  sim::Event release;
+  std::pair<sim::Event&, sim::Event&> gate(entered, release);
+  const auto hold = [](int32_t, const void*, uint32_t, VELTRA_USER user, int32_t) {
+    auto& [callbackEntered, callbackReleased] = FromUserWord<std::pair<sim::Event&, sim::Event&>>(user);
+    callbackEntered.Set();
+    EXPECT_TRUE(callbackReleased.Wait());
+  };
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, hold, UserWord(&gate)));
+  recorder.Dial(port)->Send(Alarm(1));
+  ASSERT_TRUE(entered.Wait());
+
+  std::string header = sim::Packet{.messageId = sim::kAlarmCentreAlarm}.Bytes();
+  header.replace(16, 4, "\xFF\xFF\xFF\xFF");
+  std::vector<sim::ConnectionPtr> strangers;
+  for (size_t i = 0; i < kStrangers; ++i) strangers.push_back(recorder.Dial(port));
+  const sim::NoNewMallocArenas arenas;
+  const std::optional<size_t> before = sim::ReservedBytes();
+  for (const sim::ConnectionPtr& stranger : strangers) {
+    stranger->SendBytes(header);
+    stranger->SendBytes("x");
+  }
+  // Closed while the callback still holds the delivery thread; the memory is sampled until then.
+  size_t most = before.value_or(0);
+  const auto closed = [&] {
+    most = std::max(most, sim::ReservedBytes().value_or(0));
+    return std::ranges::all_of(strangers, [](const auto& stranger) { return stranger->IsClosed(); });
+  };
+  EXPECT_TRUE(sim::Eventually(closed));
+  release.Set();
+  if (before) {
+    EXPECT_LT(most - *before, kMostGrowth);
+  }
 }
 
 class Registration : public LibraryTest {
@@ -272,6 +314,36 @@ TEST_F(Registration, SilentStrangersDoNotKeepADeviceWaiting) {
   recorder.Register(port, "camera");
   WaitForDevice("camera");
   EXPECT_LT(stranger.Received(sim::kRegisterReply).size(), kStrangers / 2);
+}
+
+// A registrant that never answers holds no device id, however often it registers a recorder's: the recorder,
+// trying once a second, is in within one wait for the registrant's answer.
+TEST_F(Registration, ARegistrantThatNeverAnswersHoldsNoDeviceId) {
+  sim::Recorder squatter({.address = "127.0.0.4"});
+  squatter.Ignore(sim::kInfoGet);
+  std::atomic<bool> squatting = true;
+  squatter.Register(port, "rec-1");
+  squatter.WaitFor(sim::kRegisterReply);
+  std::thread again([&] {
+    try {
+      while (squatting) (void)squatter.Register(port, "rec-1")->WaitClosed();
+    } catch (const std::exception& failure) {
+      if (squatting) ADD_FAILURE() << failure.what();  // else the server has just been stopped
+    }
+  });
+
+  const auto start = SteadyClock::now();
+  while (registered.Count() == 0 && SteadyClock::now() - start < 10s) {
+    recorder.Register(port, "rec-1");
+    (void)sim::Eventually([&] { return registered.Count() > 0; }, 1s);
+  }
+  const auto waited = SteadyClock::now() - start;
+  squatting = false;
+  EXPECT_TRUE(VELTRA_StopActiveRigister());
+  again.join();
+  ASSERT_EQ(registered.Count(), 1U);
+  EXPECT_STREQ(registered.Items()[0].record.address, recorder.Address());
+  EXPECT_LT(waited, 7s);
 }
 
 // However many registrants never answer, and from however many addresses, the queue is short and served by

@@ -3,7 +3,8 @@
 #ifdef _WIN32
 
 #include <windows.h>
-// Needs the types of the header above.
+// Need the types of the header above.
+#include <psapi.h>
 #include <tlhelp32.h>
 
 namespace sim {
@@ -33,16 +34,34 @@ size_t DescriptorCount() {
   return count;
 }
 
+std::optional<size_t> ReservedBytes() {
+  PROCESS_MEMORY_COUNTERS_EX counters{.cb = sizeof counters};
+  const bool read = K32GetProcessMemoryInfo(GetCurrentProcess(),
+                                            reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  if (!read || counters.PrivateUsage == 0) return std::nullopt;
+  return counters.PrivateUsage;
+}
+
 RaisedDescriptorLimit::RaisedDescriptorLimit() = default;
 RaisedDescriptorLimit::~RaisedDescriptorLimit() = default;
+
+NoNewMallocArenas::NoNewMallocArenas() = default;
+NoNewMallocArenas::~NoNewMallocArenas() = default;
 
 }  // namespace sim
 
 #else
 
 #include <sys/resource.h>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace sim {
 namespace {
@@ -56,6 +75,27 @@ size_t EntryCount(const char* folder) {
 size_t ThreadCount() { return EntryCount("/proc/self/task"); }
 
 size_t DescriptorCount() { return EntryCount("/proc/self/fd"); }
+
+#ifdef __GLIBC__
+// One is the least; the arenas that exist stay in use.
+NoNewMallocArenas::NoNewMallocArenas() { mallopt(M_ARENA_MAX, 1); }
+// The C library's own default: eight for each processor.
+NoNewMallocArenas::~NoNewMallocArenas() {
+  mallopt(M_ARENA_MAX, 8 * static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+}
+#else
+NoNewMallocArenas::NoNewMallocArenas() = default;
+NoNewMallocArenas::~NoNewMallocArenas() = default;
+#endif
+
+std::optional<size_t> ReservedBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    size_t kib = 0;
+    if (std::sscanf(line.c_str(), "VmSize: %zu kB", &kib) == 1) return kib * 1024;
+  }
+  return std::nullopt;
+}
 
 RaisedDescriptorLimit::RaisedDescriptorLimit() {
   rlimit limit{};

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace sim {
 
@@ -12,6 +13,20 @@ size_t ThreadCount();
 
 // Open descriptors; on Windows, handles.
 size_t DescriptorCount();
+
+// The memory that the process has reserved, touched or not: its virtual size; on Windows, its commit charge.
+// None where the system does not tell.
+std::optional<size_t> ReservedBytes();
+
+// While one lives, the C library makes no further malloc arenas, whose reservations of 64 MiB each would hide
+// what ReservedBytes is meant to show. Elsewhere it does nothing.
+class NoNewMallocArenas {
+ public:
+  NoNewMallocArenas();
+  ~NoNewMallocArenas();
+  NoNewMallocArenas(const NoNewMallocArenas&) = delete;
+  NoNewMallocArenas& operator=(const NoNewMallocArenas&) = delete;
+};
 
 // While one lives, the process may open as many descriptors as the system allows it.
 class RaisedDescriptorLimit {
