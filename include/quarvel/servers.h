@@ -4,14 +4,21 @@
  * register under any free device id. Open them on a trusted network only. None of these functions sets a last
  * error, and VELTRA_Cleanup stops both servers.
  *
- * A connection is a stranger's until it has become a registered device's session. Each server gives
- * strangers 256 places, or a quarter of the descriptors that the process may open if that is fewer, and
- * closes a newcomer at once while they are taken. A stranger's packets are shorter than 16 KiB, header
- * included: one that announces a longer packet is closed at once. Once VELTRA_Init has been called, a server
- * closes every connection that has sent no whole packet for 60 s, counted from its accept (frames without the
- * head flag do not count, however many come), or for the time-out that VELTRA_SetKeepLifeTime gave that
- * session's command connection. A server that finds no descriptor free for a newcomer waits until one of its
- * connections closes or, after VELTRA_Init, until the next second. */
+ * A connection is a stranger's until it has become a device's: at the registration server a registered
+ * device's session, at the alarm centre a connection that has sent a whole alarm. Each server gives strangers
+ * 256 places, or a quarter of the descriptors that the process may open if that is fewer. The alarm centre's
+ * connections together, strangers and devices, hold at most half of the descriptors that the process may
+ * open; the other half is the host's, for its own sessions. A host that expects more devices to push alarms
+ * at once raises the process's descriptor limit (RLIMIT_NOFILE) above twice their number; on Windows there is
+ * no such limit. A newcomer for whom there is no place is not accepted: it waits in the system's listen queue
+ * until one frees, and what it has sent is read then.
+ *
+ * At the alarm centre every packet is shorter than 16 KiB, header included, and at the registration server a
+ * stranger's: one that announces a longer packet is closed at once, and nothing is set aside for it. Once
+ * VELTRA_Init has been called, a server closes every connection that has sent no whole packet for 60 s,
+ * counted from its accept (frames without the head flag do not count, however many come), or for the time-out
+ * that VELTRA_SetKeepLifeTime gave that session's command connection. A server that finds no descriptor free
+ * for a newcomer waits until one of its connections closes or, after VELTRA_Init, until the next second. */
 #ifndef QUARVEL_SERVERS_H
 #define QUARVEL_SERVERS_H
 
@@ -54,8 +61,11 @@ VELTRA_API VELTRA_BOOL VELTRA_StopAlarmCenterListen(void);
  * any other, and `callback` gets its login id and a VELTRA_ActiveRegInfo. It runs on one of the server's
  * worker threads, for several devices at once, and may use the session.
  *
- * A device id that is registered already is refused until its session is lost or logged out. VELTRA_Logout
- * ends the session but leaves the device's connection open, as a stranger's, until it falls silent.
+ * A device's session holds its device id once the device has answered the question for its information,
+ * and until the session is lost or logged out. A registration of an id that is held is refused with "Ret" 101
+ * and closed; of registrations of one id that come while none holds it, the first whose device answers takes
+ * it, and each other is refused then. So a registrant that never answers holds no id. VELTRA_Logout ends the
+ * session but leaves the device's connection open, as a stranger's, until it falls silent.
  *
  * The server has two worker threads per processor, at most 100, and queues as many registrations as it has
  * workers; a registration waiting there is not timed out. The workers take the registrations of the address

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -148,9 +149,10 @@ TEST_F(AlarmCentre, ReservesNothingForAStrangersAnnouncement) {
   for (size_t i = 0; i < kStrangers; ++i) strangers.push_back(recorder.Dial(port));
   const sim::NoNewMallocArenas arenas;
   const std::optional<size_t> before = sim::ReservedBytes();
+  // The byte comes in a read of its own, unless the header has been refused by then.
   for (const sim::ConnectionPtr& stranger : strangers) {
     stranger->SendBytes(header);
-    stranger->SendBytes("x");
+    if (!sim::Eventually([&] { return stranger->IsClosed(); }, 200ms)) stranger->SendBytes("x");
   }
   // Closed while the callback still holds the delivery thread; the memory is sampled until then.
   size_t most = before.value_or(0);
@@ -161,6 +163,7 @@ TEST_F(AlarmCentre, ReservesNothingForAStrangersAnnouncement) {
   EXPECT_TRUE(sim::Eventually(closed));
   release.Set();
   if (before) {
+    std::printf("reserved %zu MiB, at most %zu MiB more\n", *before >> 20, (most - *before) >> 20);
     EXPECT_LT(most - *before, kMostGrowth);
   }
 }
@@ -332,11 +335,12 @@ TEST_F(Registration, ARegistrantThatNeverAnswersHoldsNoDeviceId) {
     }
   });
 
+  // Half a second out of step with the registrant, whose attempts end 5 s apart: never just after one ends.
+  (void)sim::Eventually([] { return false; }, 500ms);
   const auto start = SteadyClock::now();
-  while (registered.Count() == 0 && SteadyClock::now() - start < 10s) {
+  do {
     recorder.Register(port, "rec-1");
-    (void)sim::Eventually([&] { return registered.Count() > 0; }, 1s);
-  }
+  } while (!sim::Eventually([&] { return registered.Count() > 0; }, 1s) && SteadyClock::now() - start < 10s);
   const auto waited = SteadyClock::now() - start;
   squatting = false;
   EXPECT_TRUE(VELTRA_StopActiveRigister());
