@@ -36,8 +36,8 @@ size_t DescriptorCount() {
 
 std::optional<size_t> ReservedBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{.cb = sizeof counters};
-  const bool read = K32GetProcessMemoryInfo(GetCurrentProcess(),
-                                            reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  const bool read = K32GetProcessMemoryInfo(
+      GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
   if (!read || counters.PrivateUsage == 0) return std::nullopt;
   return counters.PrivateUsage;
 }

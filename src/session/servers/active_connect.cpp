@@ -249,12 +249,14 @@ bool CActiveConnect::FileSession(const RegistrationEntry& entry, const DevicePtr
 }
 
 // A session lost meanwhile has been through RemoveDevice already, so it must not take the id now.
-CActiveConnect::IdClaim CActiveConnect::TakeDeviceId(const RegistrationEntry& entry, const CDvrDevice& device) {
+CActiveConnect::IdClaim CActiveConnect::TakeDeviceId(const RegistrationEntry& entry,
+                                                     const CDvrDevice& device) {
   const std::lock_guard lock(mutex_);
   const auto filed = connections_.find(entry.setup.sessionId);
   if (filed == connections_.end() || filed->second.device.get() != &device || device.IsLoggedOut())
     return IdClaim::kSessionGone;
-  return deviceIds_.emplace(entry.deviceId, device.LoginId()).second ? IdClaim::kTaken : IdClaim::kHeldByAnother;
+  return deviceIds_.emplace(entry.deviceId, device.LoginId()).second ? IdClaim::kTaken
+                                                                     : IdClaim::kHeldByAnother;
 }
 
 }  // namespace TQ_QUARVEL
