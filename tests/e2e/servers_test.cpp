@@ -162,6 +162,7 @@ TEST_F(AlarmCentre, ReservesNothingForAStrangersAnnouncement) {
   };
   EXPECT_TRUE(sim::Eventually(closed));
   release.Set();
+  EXPECT_TRUE(VELTRA_StopAlarmCenterListen());  // its callback uses the events
   if (before) {
     std::printf("reserved %zu MiB, at most %zu MiB more\n", *before >> 20, (most - *before) >> 20);
     EXPECT_LT(most - *before, kMostGrowth);
