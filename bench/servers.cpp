@@ -17,6 +17,8 @@ using Order = RecorderProcess::Order;
 constexpr int kAlarmRounds = 5;
 constexpr uint32_t kFloodedAlarms = 50'000;
 constexpr uint32_t kAlarmCalls = 500;  // few, as each leaves a port unusable for a minute
+constexpr uint32_t kCrowdAlarmsEach = 20;
+constexpr uint32_t kCrowdAlarms = kCrowdDevices * kCrowdAlarmsEach;
 constexpr uint32_t kDevices = 1000;
 constexpr std::chrono::seconds kHold{22};  // long enough to include a keep-alive
 constexpr Target kNone{Target::kAtMost, 0};
@@ -62,6 +64,28 @@ double BareAlarmRate(const RecorderProcess& recorder, Order order) {
     }
   }
   return order.count / meter.Read().seconds;
+}
+
+// It reads all connections at once over one epoll, cuts the packets and has JsonCpp read each.
+double BareCrowdAlarmRate(const RecorderProcess& recorder, Order order) {
+  const BareListener listener;
+  order.port = listener.Port();
+  std::vector<std::string> unread(kCrowdDevices);
+  uint32_t missing = order.count;
+  const Meter meter;
+  recorder.Give(order);
+  ReceiveCrowdOverEpoll(listener, kCrowdDevices, [&](size_t device, std::string_view bytes) {
+    std::string& kept = unread.at(device);
+    std::string_view rest = kept.append(bytes);
+    for (sim::Packet alarm; const size_t size = sim::CutPacket(rest, alarm); rest.remove_prefix(size)) {
+      if (alarm.Json().isObject()) --missing;
+    }
+    kept.erase(0, kept.size() - rest.size());
+    return missing > 0;
+  });
+  const double seconds = meter.Read().seconds;
+  Require(missing == 0, "every alarm read by the bare sockets");
+  return order.count / seconds;
 }
 
 struct Holding {
@@ -111,14 +135,17 @@ Holding BareHolding(const RecorderProcess& recorder) {
 void Alarms() {
   const RecorderProcess recorder;
   const Application application;
-  const auto measure = [&](Order order) {
+  const auto measure = [&](Order order, auto bare) {
     return AlternatingMedians(
         kAlarmRounds, [&] { return LibraryAlarmRate(recorder, order); },
-        [&] { return BareAlarmRate(recorder, order); });
+        [&] { return bare(recorder, order); });
   };
-  Report("Alarm centre: alarms over one connection", measure({Order::kAlarmFlood, kFloodedAlarms}),
-         kPerSecond);
-  Report("Alarm centre: a connection for each alarm", measure({Order::kAlarmCalls, kAlarmCalls}), kPerSecond);
+  Report("Alarm centre: alarms over one connection",
+         measure({Order::kAlarmFlood, kFloodedAlarms}, BareAlarmRate), kPerSecond);
+  Report("Alarm centre: a connection for each alarm",
+         measure({Order::kAlarmCalls, kAlarmCalls}, BareAlarmRate), kPerSecond);
+  Report("Alarm centre: 1,000 devices at once",
+         measure({Order::kAlarmCrowd, kCrowdAlarms}, BareCrowdAlarmRate), kPerSecond);
 }
 
 void Registered() {

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <future>
+#include <limits>
+#include <optional>
 
 #include "harness/require.h"
 
@@ -15,6 +17,7 @@ namespace bench {
 namespace {
 
 constexpr size_t kShortPacketLimit = 2048;
+constexpr uint64_t kListenerKey = std::numeric_limits<uint64_t>::max();  // no connection's number
 
 sockaddr_in Loopback(uint16_t port) {
   return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -99,6 +102,35 @@ void ReceiveOverEpoll(const std::vector<BareSocket>& sockets, uint64_t size) {
   for (uint64_t received = 0; received < size * sockets.size();) {
     const int ready = epoll_wait(epoll.Number(), events.data(), static_cast<int>(events.size()), -1);
     for (int i = 0; i < ready; ++i) received += ReadMore(sockets[events[i].data.u64], room);
+  }
+}
+
+void ReceiveCrowdOverEpoll(const BareListener& listener, size_t connections, const CrowdReader& read) {
+  const Descriptor epoll(epoll_create1(0));
+  const auto watch = [&](int number, uint64_t key) {
+    epoll_event wanted{.events = EPOLLIN, .data = {.u64 = key}};
+    Require(epoll_ctl(epoll.Number(), EPOLL_CTL_ADD, number, &wanted) == 0, "a descriptor to watch");
+  };
+  watch(listener.Number(), kListenerKey);
+  std::vector<std::optional<BareSocket>> sockets;  // an ended one is reset, which also ends its watch
+  std::vector<epoll_event> events(connections + 1);
+  std::vector<char> room(kBareReadSize);
+  for (size_t open = 0; sockets.size() < connections || open > 0;) {
+    const int ready = epoll_wait(epoll.Number(), events.data(), static_cast<int>(events.size()), -1);
+    Require(ready >= 0, "a wait to work");
+    for (int i = 0; i < ready; ++i) {
+      const uint64_t key = events[i].data.u64;
+      if (key == kListenerKey) {
+        const int number = sockets.emplace_back(listener.Accept())->Number();
+        watch(number, sockets.size() - 1);
+        ++open;
+      } else if (const size_t count = sockets[key]->Read(room); count == 0) {
+        sockets[key].reset();
+        --open;
+      } else if (!read(key, {room.data(), count})) {
+        return;
+      }
+    }
   }
 }
 

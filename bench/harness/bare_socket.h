@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ class BareListener {
   BareListener();
 
   uint16_t Port() const { return port_; }
+  int Number() const { return socket_.Number(); }
   BareSocket Accept() const;
 
  private:
@@ -58,5 +60,12 @@ class BareListener {
 void ReceiveBlocking(const BareSocket& socket, uint64_t size);
 void ReceiveOverEpoll(const std::vector<BareSocket>& sockets, uint64_t size);
 void ReceiveOnAThreadEach(const std::vector<BareSocket>& sockets, uint64_t size);
+
+// Gets each read of a crowd's connection, which is numbered from 0 in the order of acceptance, and returns
+// whether to go on.
+using CrowdReader = std::function<bool(size_t connection, std::string_view bytes)>;
+// Accepts `connections` at `listener` and reads all of them over one epoll as they come. Returns once every
+// one has been accepted and has ended, or as soon as `read` returns false.
+void ReceiveCrowdOverEpoll(const BareListener& listener, size_t connections, const CrowdReader& read);
 
 }  // namespace bench

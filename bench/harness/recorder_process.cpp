@@ -1,11 +1,13 @@
 #include "harness/recorder_process.h"
 
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "harness/child_process.h"
+#include "support/network.h"
 #include "support/recorder.h"
 
 namespace bench {
@@ -17,6 +19,12 @@ constexpr int kRecorderThreads = 4;  // so that with many streams the receiver i
 constexpr uint64_t kPacketsPerWrite = 32;
 constexpr uint32_t kAlarmsPerWrite = 100;
 constexpr size_t kLastNumberAt = kBodySize - sizeof(uint64_t);
+// A closed connection keeps its address and port for a minute, so the crowd comes from several addresses, as
+// the devices of a site do: 127.0.0.2 and the next ones.
+constexpr int kCrowdAddresses = 8;
+constexpr int kFirstCrowdHost = 2;
+constexpr int kThreadsForEachCrowdAddress = 1;
+constexpr char kCentreAddress[] = "127.0.0.1";
 
 template <typename T>
 std::span<char> BytesOf(T& value) {
@@ -66,6 +74,7 @@ class ObedientRecorder {
       case Order::kCannedGets: return CanGets();
       case Order::kAlarmFlood: return FloodAlarms(order);
       case Order::kAlarmCalls: return CallWithAlarms(order);
+      case Order::kAlarmCrowd: return CrowdWithAlarms(order);
       case Order::kRegisterDevices: return RegisterDevices(order);
     }
   }
@@ -123,6 +132,28 @@ class ObedientRecorder {
     }
   }
 
+  // Every connection is open before any alarm leaves, so the centre faces all of them at once.
+  void CrowdWithAlarms(const Order& order) {
+    if (crowd_.empty()) {
+      for (int i = 0; i < kCrowdAddresses; ++i) {
+        // The centre answers nothing.
+        crowd_.push_back(std::make_unique<sim::Network>("127.0.0." + std::to_string(kFirstCrowdHost + i),
+                                                        kThreadsForEachCrowdAddress,
+                                                        [](const sim::Request&) {}));
+      }
+    }
+    std::vector<sim::ConnectionPtr> devices;
+    for (uint32_t i = 0; i < kCrowdDevices; ++i) {
+      devices.push_back(crowd_[i % crowd_.size()]->Dial(kCentreAddress, order.port));
+    }
+    std::string alarms;
+    for (uint32_t i = 0; i < order.count / kCrowdDevices; ++i) alarms += AlarmPacket();
+    for (const sim::ConnectionPtr& device : devices) {
+      device->SendBytes(alarms);
+      device->Close();
+    }
+  }
+
   void RegisterDevices(const Order& order) {
     for (uint32_t i = 0; i < order.count; ++i) recorder_.Register(order.port, "camera " + std::to_string(i));
   }
@@ -130,6 +161,7 @@ class ObedientRecorder {
   std::mutex mutex_;
   std::vector<Started> started_;
   sim::Recorder recorder_{{.channels = kRecorderChannels, .keepHistory = false, .threads = kRecorderThreads}};
+  std::vector<std::unique_ptr<sim::Network>> crowd_;  // one for each address, made for the first crowd
 };
 
 void Serve(const BareSocket& orders) {

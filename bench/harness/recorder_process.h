@@ -19,6 +19,7 @@ inline constexpr size_t kBodySize = 8192;
 inline constexpr size_t kPacketSize = kHeaderSize + kBodySize;
 inline constexpr std::chrono::milliseconds kPace{16};  // a packet in this time is 4.1 Mbit/s
 inline constexpr char kNetCommonName[] = "NetWork.NetCommon";
+inline constexpr uint32_t kCrowdDevices = 1000;
 
 // Each body of a stream begins and ends with its number, from 0.
 bool IsBodyNumber(const void* body, uint64_t number);
@@ -35,6 +36,7 @@ class RecorderProcess {
       kCannedGets,       // from now on a get is answered with prepared text, without reading it
       kAlarmFlood,       // `count` alarms to `port` over one connection
       kAlarmCalls,       // `count` alarms to `port`, each over a connection of its own
+      kAlarmCrowd,       // kCrowdDevices connections to `port` at once, then `count` alarms, a share on each
       kRegisterDevices,  // `count` devices register at `port`
     };
 
