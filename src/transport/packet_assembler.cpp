@@ -45,14 +45,23 @@ void PacketAssembler::SetFrameLimit(size_t limit, Oversize oversize) {
   limit_ = std::min(limit, kFrameLimit);
   baseCapacity_ = std::min(kStreamCapacity, limit_ + kLeastRoom);
   oversize_ = oversize;
+  lookedAheadTo_ = 0;
 }
+
+namespace {
+
+bool IsRefusal(const Announcement& next, size_t limit, PacketAssembler::Oversize oversize) {
+  return next.size >= limit && next.credible && oversize == PacketAssembler::Oversize::kRefuse;
+}
+
+}  // namespace
 
 MutableByteView PacketAssembler::Reserve() {
   lent_ = false;
   // Only an incomplete frame is ever moved: nobody has borrowed it, and no byte is moved twice. Peek may
   // refuse what has come, and then nothing more is taken.
-  if (!Peek() && !refused_) Refit();
-  if (refused_) return {};
+  if (!Peek() && !IsRefused()) Refit();
+  if (IsRefused()) return {};
   if (capacity_ - write_ < kLeastRoom) return {};
   lent_ = true;
   return {storage_.get() + write_, capacity_ - write_};
@@ -75,6 +84,7 @@ void PacketAssembler::Refit() {
   } else if (read_ > 0) {
     std::memmove(storage_.get(), unread.data(), unread.size());
   }
+  lookedAheadTo_ = lookedAheadTo_ > read_ ? lookedAheadTo_ - read_ : 0;
   write_ = unread.size();
   read_ = 0;
 }
@@ -82,16 +92,16 @@ void PacketAssembler::Refit() {
 void PacketAssembler::Release() {
   if (lent_ || first_ || read_ != write_) return;
   storage_.reset();
-  capacity_ = read_ = write_ = 0;
+  capacity_ = read_ = write_ = lookedAheadTo_ = 0;
 }
 
 const std::optional<Frame>& PacketAssembler::Peek() {
-  while (!first_ && !refused_) {
+  while (!first_ && !AtRefusal()) {
     Skip();
     const std::optional<Announcement> next = ReadAnnouncement(Unread(), relay_);
     if (!next) break;
-    if (next->size >= limit_ && next->credible && oversize_ == Oversize::kRefuse) {
-      refused_ = true;
+    if (IsRefusal(*next, limit_, oversize_)) {
+      refusedAt_ = read_;
     } else if (next->size >= limit_) {
       // After noise the best guess for the next header is the start of the next receive.
       toSkip_ = next->credible ? next->size : Unread().size();
@@ -101,7 +111,24 @@ const std::optional<Frame>& PacketAssembler::Peek() {
       break;
     }
   }
+  // A sink may hold the first frame back for long; what comes behind it must not escape the rules meanwhile.
+  if (first_ && oversize_ == Oversize::kRefuse && !IsRefused()) LookAhead();
   return first_;
+}
+
+// Each header is read once. Noise that is skipped ends the look, as what follows it is cut afresh.
+void PacketAssembler::LookAhead() {
+  size_t at = std::max(lookedAheadTo_, read_ + first_->bytes.size());
+  while (const std::optional<Announcement> next =
+             ReadAnnouncement({storage_.get() + at, write_ - at}, relay_)) {
+    if (IsRefusal(*next, limit_, oversize_)) {
+      refusedAt_ = at;
+      break;
+    }
+    if (next->size >= limit_ || next->size > write_ - at) break;
+    at += static_cast<size_t>(next->size);
+  }
+  lookedAheadTo_ = at;
 }
 
 void PacketAssembler::Pop() {

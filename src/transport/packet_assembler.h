@@ -47,8 +47,14 @@ class PacketAssembler {
   // A lower limit also keeps the buffer small: the limit and the room for one read beside it. A header
   // without the head flag is noise and is skipped whatever the policy.
   void SetFrameLimit(size_t limit, Oversize oversize);
-  // Since a header announced too much under kRefuse. Then there is neither room nor a frame.
-  bool IsRefused() const { return refused_; }
+  // Since a header announced too much under kRefuse, also one behind frames that wait to be popped. Then
+  // there is no room, and no frame beyond the ones before that header.
+  bool IsRefused() const { return refusedAt_.has_value(); }
+  // Drops what has not been popped, as a refused stream may not deliver it.
+  void Forfeit() {
+    first_.reset();
+    read_ = write_;
+  }
 
   // Where the next bytes go: at least kLeastRoom of them, or none until every complete frame has been popped.
   // Peek and Pop may be called while the room is being filled. The room is lent until Commit or the next
@@ -69,8 +75,11 @@ class PacketAssembler {
 
  private:
   ByteView Unread() const { return {storage_.get() + read_, write_ - read_}; }
+  bool AtRefusal() const { return refusedAt_ && read_ >= *refusedAt_; }
   void Skip();
   void Refit();
+  // Under kRefuse: reads the headers of the whole frames behind the first, for one that is refused.
+  void LookAhead();
 
   std::unique_ptr<uint8_t[]> storage_;
   size_t capacity_ = 0;
@@ -80,8 +89,9 @@ class PacketAssembler {
   size_t limit_ = kFrameLimit;
   size_t baseCapacity_ = kStreamCapacity;  // what the buffer has unless a larger frame comes in
   Oversize oversize_ = Oversize::kSkip;
-  bool refused_ = false;
-  uint64_t toSkip_ = 0;  // what is still to come of an oversized packet
+  std::optional<size_t> refusedAt_;  // where the refused header begins
+  size_t lookedAheadTo_ = 0;         // where LookAhead goes on
+  uint64_t toSkip_ = 0;              // what is still to come of an oversized packet
   std::optional<Frame> first_;
   bool relay_ = false;
 };

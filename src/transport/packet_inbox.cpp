@@ -202,8 +202,14 @@ PacketInbox::Outcome PacketInbox::TakeTurn() noexcept {
     }
     if (IsTurnOver(delivered, urgent, end)) return Outcome::kMore;
     lock.unlock();
-    if (!Offer([&](PacketSink& sink) { return sink.OnFrame(connId_, *frame); })) return Outcome::kHeld;
+    const bool taken = Offer([&](PacketSink& sink) { return sink.OnFrame(connId_, *frame); });
     lock.lock();
+    if (!taken) {
+      // A stream that has broken its rules forfeits what its sink holds back: its loss goes ahead.
+      if (!assembler_.IsRefused()) return Outcome::kHeld;
+      assembler_.Forfeit();
+      return OnDrained(lock);
+    }
     if (packet) lastHeard_ = Clock::now();
     assembler_.Pop();
     ++delivered;

@@ -10,7 +10,9 @@ namespace TQ_QUARVEL {
 
 size_t CTcpSvrSocket::StrangerPlaces() { return std::min(kMostStrangers, OpenDescriptorLimit() / 4); }
 
-size_t CTcpSvrSocket::ConnectionPlaces() const { return OpenDescriptorLimit() / rules_.descriptorShare; }
+bool CTcpSvrSocket::Occupancy::HasRoom(const Rules& rules) const {
+  return strangers < StrangerPlaces() && connections < OpenDescriptorLimit() / rules.descriptorShare;
+}
 
 void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
   auto callback = onPacket ? std::make_shared<const ServerPacketCallback>(std::move(onPacket)) : nullptr;
@@ -26,10 +28,7 @@ int32_t CTcpSvrSocket::Listen(const Endpoint& local) {
         const auto self = weak.lock();
         return self ? self->OnAccept(connId, peer) : nullptr;
       },
-      [weak] {
-        const auto self = weak.lock();
-        return self && self->HasRoom();
-      });
+      [occupancy = occupancy_, rules = rules_] { return occupancy->HasRoom(rules); });
 }
 
 int32_t CTcpSvrSocket::Send(uint32_t connId, ByteView packet) {
@@ -86,20 +85,14 @@ void CTcpSvrSocket::HeartbeatTick() {
   server_->CheckTimeout();
 }
 
-bool CTcpSvrSocket::HasRoom() const {
-  const size_t strangerPlaces = StrangerPlaces();
-  const size_t places = ConnectionPlaces();
-  std::lock_guard lock(mutex_);
-  return strangers_ < strangerPlaces && clients_.size() < places;
-}
-
 // The acceptor asked for room just before, and accepts one connection at a time.
 std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endpoint& peer) {
   auto inbox = std::make_shared<PacketInbox>(weak_from_this(), connId);
   inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
   std::lock_guard lock(mutex_);
   clients_.emplace(connId, Client{.peerAddress = peer.address, .inbox = inbox});
-  ++strangers_;
+  ++occupancy_->connections;
+  ++occupancy_->strangers;
   return inbox;
 }
 
@@ -142,14 +135,19 @@ void CTcpSvrSocket::OnClosed(uint32_t connId) {
   std::unique_lock lock(mutex_);
   deferredCloses_.erase(connId);
   auto client = clients_.extract(connId);
-  if (client && client.mapped().stranger) --strangers_;
+  if (client) --occupancy_->connections;
+  if (client && client.mapped().stranger) --occupancy_->strangers;
   lock.unlock();
   if (const auto socket = client ? client.mapped().socket.lock() : nullptr) socket->OnClosed(connId);
 }
 
 bool CTcpSvrSocket::SetStranger(Client& client, bool stranger) {
   if (std::exchange(client.stranger, stranger) == stranger) return false;
-  strangers_ = stranger ? strangers_ + 1 : strangers_ - 1;
+  if (stranger) {
+    ++occupancy_->strangers;
+  } else {
+    --occupancy_->strangers;
+  }
   if (stranger || !rules_.settledSendLongPackets) {
     client.inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
   } else {

@@ -10,6 +10,7 @@
 // Must be owned by a shared_ptr. Threads, callbacks and lifetime are as for ISocketInterface.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,9 +52,6 @@ class CTcpSvrSocket final : public CTcpSocket,
   explicit CTcpSvrSocket(Rules rules) : rules_(rules) {}
   ~CTcpSvrSocket() override { StopListen(); }
 
-  // The places for all connections under the rules.
-  size_t ConnectionPlaces() const;
-
   void SetCallBack(ServerPacketCallback onPacket) override;
   int32_t Listen(const Endpoint& local) override;
   void StopListen() override { server_->Stop(); }
@@ -94,7 +92,15 @@ class CTcpSvrSocket final : public CTcpSocket,
     std::weak_ptr<CconnectSocket> socket;
   };
 
-  bool HasRoom() const;
+  // The connections that the places are counted of. Apart from the socket, so that the acceptor's check for
+  // room never holds the socket itself, whose end would close the acceptor inside its own check.
+  struct Occupancy {
+    std::atomic<size_t> strangers = 0;
+    std::atomic<size_t> connections = 0;
+
+    bool HasRoom(const Rules& rules) const;
+  };
+
   std::shared_ptr<ITPListener> OnAccept(uint32_t connId, const Endpoint& peer);
   bool OnFrame(uint32_t connId, const Frame& frame) override;
   bool OnLoss(uint32_t connId) override;
@@ -108,7 +114,8 @@ class CTcpSvrSocket final : public CTcpSocket,
   mutable std::mutex mutex_;
   std::shared_ptr<const ServerPacketCallback> onPacket_;
   std::unordered_map<uint32_t, Client> clients_;
-  size_t strangers_ = 0;  // of the clients
+  // Of the clients, changed under the lock.
+  const std::shared_ptr<Occupancy> occupancy_ = std::make_shared<Occupancy>();
   std::unordered_set<uint32_t> deferredCloses_;
 };
 

@@ -373,8 +373,8 @@ TEST_F(Registration, SilentRegistrantsAtManyAddressesDoNotKeepADeviceWaiting) {
   EXPECT_EQ(registered.Count(), 1U);
 }
 
-// A registration that breaks the rules while it waits for a worker goes at once, with its place and its id,
-// and never hears of a session.
+// A registration that breaks the rules while it waits for a worker goes at once, with its place, and never
+// hears of a session.
 TEST_F(Registration, AQueuedRegistrationThatSendsTooMuchGoesAtOnce) {
   const std::vector<std::unique_ptr<sim::Recorder>> addresses = SilentRecorders(8);
   std::vector<sim::ConnectionPtr> strangers;
@@ -385,8 +385,10 @@ TEST_F(Registration, AQueuedRegistrationThatSendsTooMuchGoesAtOnce) {
     return std::ranges::count_if(strangers, [](const auto& connection) { return !connection->IsClosed(); }) <=
            200;
   }));
+  // Behind a packet that waits with the registration.
   const sim::ConnectionPtr camera = recorder.Register(port, "camera");
-  camera->SendBytes(sim::Packet{.messageId = sim::kAlarm, .body = std::string(20'000, 'x')}.Bytes());
+  camera->SendBytes(sim::Packet{.messageId = sim::kAlarm, .body = "{}"}.Bytes() +
+                    sim::Packet{.messageId = sim::kAlarm, .body = std::string(20'000, 'x')}.Bytes());
   EXPECT_TRUE(camera->WaitClosed());
   EXPECT_TRUE(recorder.Received(sim::kRegisterReply).empty());
   recorder.Register(port, "camera");

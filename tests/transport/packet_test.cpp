@@ -104,6 +104,26 @@ TEST(PacketAssembler, RefusesAnOversizedAnnouncementWithoutReservingIt) {
   }
 }
 
+// A frame that waits to be popped does not hide a refused header behind it; the frames before that header are
+// still given.
+TEST(PacketAssembler, SeesARefusalBehindAFrameThatWaits) {
+  std::string oversized = PacketOfSize(20);
+  oversized.replace(16, 4, "\xFF\xFF\xFF\xFF");
+  const std::string first = PacketOfSize(30);
+  const std::string second = PacketOfSize(40);
+  PacketAssembler assembler;
+  assembler.SetFrameLimit(16'384, PacketAssembler::Oversize::kRefuse);
+  const std::string stream = first + second + oversized;
+  std::ranges::copy(stream, assembler.Reserve().begin());
+  assembler.Commit(stream.size());
+  ASSERT_TRUE(assembler.Peek());
+  EXPECT_TRUE(assembler.IsRefused());
+  EXPECT_TRUE(assembler.Reserve().empty());
+  Texts frames;
+  for (; assembler.Peek(); assembler.Pop()) frames.emplace_back(AsText(assembler.Peek()->bytes));
+  EXPECT_EQ(frames, (Texts{first, second}));
+}
+
 // A stream of ordinary packets stays in the buffer of a stream, a large one widens it while it comes in, and
 // an empty one can be given back.
 TEST(PacketAssembler, HoldsNoMoreThanTheFramesNeed) {
