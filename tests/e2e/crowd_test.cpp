@@ -31,6 +31,8 @@
 namespace e2e {
 namespace {
 
+using namespace std::chrono_literals;
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizers keep freed memory for a while, and shadow all of it: what is resident says little then.
 constexpr bool kResidentTells = false;
@@ -288,6 +290,44 @@ void DeliverABurstOfDevices() {
 }
 
 TEST(Crowd, EveryAlarmOfAThousandDevicesThatComeAtOnceIsDeliveredOnce) { InChild(DeliverABurstOfDevices); }
+
+// Six hundred devices that send an alarm each and stay, while the process may open the common 1,024
+// descriptors: the centre holds half of them, and the devices beyond wait in the listen queue until some go.
+void HoldHalfOfTheDescriptors() {
+  constexpr size_t kDevices = 600;
+  constexpr size_t kShare = 1024 / 2;
+  const uint16_t port = sim::FreePort();
+  std::vector<std::string> bytes(kDevices);
+  for (size_t device = 0; device < kDevices; ++device) bytes[device] = Alarm(device, 0);
+  CrowdProcess crowd([&] {
+    for (size_t device = 0; device < kDevices; ++device) {
+      const int fd = Dial(port, 2 + static_cast<int>(device % kDeviceAddresses));
+      if (fd < 0 || !SendAll(fd, bytes[device])) return 2;
+    }
+    return 0;
+  });
+  ASSERT_TRUE(crowd.Started());
+
+  SetDescriptorLimit(1024);
+  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
+  sim::Collector<std::string> alarms;
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, CollectKey, UserWord(&alarms)));
+  const size_t descriptorsBefore = sim::DescriptorCount();
+  crowd.Go();
+  ASSERT_TRUE(crowd.WaitDone(kPatientMs)) << "the devices did not get through";
+  alarms.WaitForCount(kShare);
+  EXPECT_FALSE(sim::Eventually([&] { return alarms.Count() > kShare; }, 300ms));
+  EXPECT_LE(sim::DescriptorCount(), descriptorsBefore + kShare);
+
+  crowd.Release();
+  ExpectEachOnce(alarms.WaitForCount(kDevices), kDevices, 1);
+  EXPECT_TRUE(sim::Eventually([&] { return sim::DescriptorCount() <= descriptorsBefore; }));
+  VELTRA_Cleanup();
+}
+
+TEST(Crowd, TheAlarmCentreHoldsHalfOfTheDescriptorsAndLetsTheOthersWait) {
+  InChild(HoldHalfOfTheDescriptors);
+}
 
 // Two thousand devices stay connected and send an alarm every 100 ms for 5 s. They need more descriptors
 // than are common, and the library keeps half of them for the host.
