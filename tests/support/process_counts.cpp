@@ -34,12 +34,21 @@ size_t DescriptorCount() {
   return count;
 }
 
+// Wine gives no commit charge, but its map of the address space shows what is reserved or committed.
 std::optional<size_t> ReservedBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{.cb = sizeof counters};
-  const bool read = K32GetProcessMemoryInfo(
-      GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-  if (!read || counters.PrivateUsage == 0) return std::nullopt;
-  return counters.PrivateUsage;
+  if (K32GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                              sizeof counters) &&
+      counters.PrivateUsage != 0) {
+    return counters.PrivateUsage;
+  }
+  size_t taken = 0;
+  MEMORY_BASIC_INFORMATION region{};
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State != MEM_FREE) taken += region.RegionSize;
+  }
+  return taken == 0 ? std::nullopt : std::optional<size_t>(taken);
 }
 
 RaisedDescriptorLimit::RaisedDescriptorLimit() = default;

@@ -14,8 +14,8 @@ size_t ThreadCount();
 // Open descriptors; on Windows, handles.
 size_t DescriptorCount();
 
-// The memory that the process has reserved, touched or not: its virtual size; on Windows, its commit charge.
-// None where the system does not tell.
+// The memory that the process has reserved, touched or not: its virtual size; on Windows, its commit charge,
+// or under Wine, which does not count that, its address space that is not free. None where nothing tells.
 std::optional<size_t> ReservedBytes();
 
 // While one lives, the C library makes no further malloc arenas, whose reservations of 64 MiB each would hide
