@@ -111,13 +111,12 @@ const std::optional<Frame>& PacketAssembler::Peek() {
       break;
     }
   }
-  // A sink may hold the first frame back for long; what comes behind it must not escape the rules meanwhile.
-  if (first_ && oversize_ == Oversize::kRefuse && !IsRefused()) LookAhead();
   return first_;
 }
 
 // Each header is read once. Noise that is skipped ends the look, as what follows it is cut afresh.
 void PacketAssembler::LookAhead() {
+  if (!Peek() || oversize_ != Oversize::kRefuse || IsRefused()) return;
   size_t at = std::max(lookedAheadTo_, read_ + first_->bytes.size());
   while (const std::optional<Announcement> next =
              ReadAnnouncement({storage_.get() + at, write_ - at}, relay_)) {

@@ -47,9 +47,13 @@ class PacketAssembler {
   // A lower limit also keeps the buffer small: the limit and the room for one read beside it. A header
   // without the head flag is noise and is skipped whatever the policy.
   void SetFrameLimit(size_t limit, Oversize oversize);
-  // Since a header announced too much under kRefuse, also one behind frames that wait to be popped. Then
-  // there is no room, and no frame beyond the ones before that header.
+  // Since a header announced too much under kRefuse, the first one or one that LookAhead found. Then there
+  // is no room, and no frame beyond the ones before that header.
   bool IsRefused() const { return refusedAt_.has_value(); }
+  // Under kRefuse, while a first frame waits: reads the headers of the whole frames behind it, for one that
+  // is refused. For a stream whose sink holds its first frame back, so that what comes behind cannot escape
+  // the rules meanwhile; a frame that is taken may change the rules for those behind it.
+  void LookAhead();
   // Drops what has not been popped, as a refused stream may not deliver it.
   void Forfeit() {
     first_.reset();
@@ -78,8 +82,6 @@ class PacketAssembler {
   bool AtRefusal() const { return refusedAt_ && read_ >= *refusedAt_; }
   void Skip();
   void Refit();
-  // Under kRefuse: reads the headers of the whole frames behind the first, for one that is refused.
-  void LookAhead();
 
   std::unique_ptr<uint8_t[]> storage_;
   size_t capacity_ = 0;

@@ -139,6 +139,7 @@ void PacketInbox::OnData(size_t count) {
 bool PacketInbox::IsRefused() {
   std::lock_guard lock(mutex_);
   assembler_.Peek();
+  if (sinkHolds_) assembler_.LookAhead();
   return assembler_.IsRefused();
 }
 
@@ -204,8 +205,10 @@ PacketInbox::Outcome PacketInbox::TakeTurn() noexcept {
     lock.unlock();
     const bool taken = Offer([&](PacketSink& sink) { return sink.OnFrame(connId_, *frame); });
     lock.lock();
+    sinkHolds_ = !taken;
     if (!taken) {
       // A stream that has broken its rules forfeits what its sink holds back: its loss goes ahead.
+      assembler_.LookAhead();
       if (!assembler_.IsRefused()) return Outcome::kHeld;
       assembler_.Forfeit();
       return OnDrained(lock);

@@ -89,6 +89,7 @@ class PacketInbox final : public ITPListener,
   std::function<void()> readAhead_;  // set once, before the connection receives
   std::atomic<bool> hasReadAhead_ = false;
   bool heldBack_ = false;
+  bool sinkHolds_ = false;  // its first frame, which the sink has not taken yet
   Clock::time_point lastReceive_;
   std::optional<Clock::time_point> lastHeard_;  // when the last whole packet was handed on
   State state_ = State::kOpen;

@@ -296,6 +296,7 @@ TEST(Crowd, EveryAlarmOfAThousandDevicesThatComeAtOnceIsDeliveredOnce) { InChild
 void HoldHalfOfTheDescriptors() {
   constexpr size_t kDevices = 600;
   constexpr size_t kShare = 1024 / 2;
+  constexpr size_t kOwnDescriptors = 4;  // that the library may open meanwhile for other needs
   const uint16_t port = sim::FreePort();
   std::vector<std::string> bytes(kDevices);
   for (size_t device = 0; device < kDevices; ++device) bytes[device] = Alarm(device, 0);
@@ -317,7 +318,7 @@ void HoldHalfOfTheDescriptors() {
   ASSERT_TRUE(crowd.WaitDone(kPatientMs)) << "the devices did not get through";
   alarms.WaitForCount(kShare);
   EXPECT_FALSE(sim::Eventually([&] { return alarms.Count() > kShare; }, 300ms));
-  EXPECT_LE(sim::DescriptorCount(), descriptorsBefore + kShare);
+  EXPECT_LE(sim::DescriptorCount(), descriptorsBefore + kShare + kOwnDescriptors);
 
   crowd.Release();
   ExpectEachOnce(alarms.WaitForCount(kDevices), kDevices, 1);

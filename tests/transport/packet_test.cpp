@@ -104,24 +104,36 @@ TEST(PacketAssembler, RefusesAnOversizedAnnouncementWithoutReservingIt) {
   }
 }
 
-// A frame that waits to be popped does not hide a refused header behind it; the frames before that header are
-// still given.
-TEST(PacketAssembler, SeesARefusalBehindAFrameThatWaits) {
+// While the first frame waits, looking ahead finds a refused header behind it, however the stream comes in
+// and is moved in the buffer; the frames before that header are still given.
+TEST(PacketAssembler, LooksAheadForARefusalBehindAFrameThatWaits) {
   std::string oversized = PacketOfSize(20);
   oversized.replace(16, 4, "\xFF\xFF\xFF\xFF");
-  const std::string first = PacketOfSize(30);
-  const std::string second = PacketOfSize(40);
+  Texts sent;
+  std::string stream;
+  for (size_t i = 0; i < 3000; ++i) stream += sent.emplace_back(PacketOfSize(20 + i % 50));
+  stream += oversized;
+
   PacketAssembler assembler;
   assembler.SetFrameLimit(16'384, PacketAssembler::Oversize::kRefuse);
-  const std::string stream = first + second + oversized;
-  std::ranges::copy(stream, assembler.Reserve().begin());
-  assembler.Commit(stream.size());
-  ASSERT_TRUE(assembler.Peek());
+  Texts frames;
+  // The frames wait until the buffer is full, and are then all taken at once.
+  for (std::string_view rest = stream; !rest.empty() && !assembler.IsRefused();) {
+    const MutableByteView room = assembler.Reserve();
+    if (room.empty()) {
+      for (; assembler.Peek(); assembler.Pop()) frames.emplace_back(AsText(assembler.Peek()->bytes));
+      continue;
+    }
+    const size_t count = std::min({size_t{777}, room.size(), rest.size()});
+    std::copy_n(rest.begin(), count, room.begin());
+    assembler.Commit(count);
+    rest.remove_prefix(count);
+    assembler.LookAhead();
+  }
   EXPECT_TRUE(assembler.IsRefused());
   EXPECT_TRUE(assembler.Reserve().empty());
-  Texts frames;
   for (; assembler.Peek(); assembler.Pop()) frames.emplace_back(AsText(assembler.Peek()->bytes));
-  EXPECT_EQ(frames, (Texts{first, second}));
+  EXPECT_TRUE(frames == sent);
 }
 
 // A stream of ordinary packets stays in the buffer of a stream, a large one widens it while it comes in, and

@@ -19,6 +19,7 @@ class TcpSvrSocket : public TransportTest {
       const std::string body(AsText(packet.body));
       events.Add(body + " from " + raw->PeerAddress(connId));
       connIds.Add(connId);
+      if (body == "settle") raw->Settle(connId);
       return body == "close" ? PacketVerdict::kClose : PacketVerdict::kTaken;
     });
     ASSERT_EQ(server->Listen({"127.0.0.1", sim::FreePort()}), 1);
@@ -203,6 +204,15 @@ TEST_F(TcpSvrSocket, AStrangerThatAnnouncesALongPacketIsClosedAtOnceAndASessionI
   session->SendBytes(Wire(large));
   EXPECT_TRUE(session->WaitClosed());
   EXPECT_EQ(events.Count(), 4U);
+}
+
+// The rules change with the packet that settles a connection, also for what came right behind it.
+TEST_F(TcpSvrSocket, APacketThatSettlesAStrangerLetsALongOneBehindItThrough) {
+  const auto peer = device.Dial(server->LocalPort());
+  const std::string large(CTcpSvrSocket::kStrangerPacketLimit * 2, 'c');
+  peer->SendBytes(Wire("settle") + Wire(large));
+  EXPECT_TRUE(events.WaitForCount(2)[1] == large + " from 127.0.0.1");
+  EXPECT_FALSE(peer->IsClosed());
 }
 
 // A newcomer for whom there is no place waits in the listen queue, and what it sent there is delivered once a
