@@ -191,6 +191,30 @@ void ExpectEachOnce(const std::vector<std::string>& keys, size_t devices, size_t
   }
 }
 
+// With the process's descriptor limit at `limit`, starts the alarm centre at `port` and lets the devices go.
+// Expects each of their alarms once and the library's descriptors back where they were; gives that number and
+// the most that were open meanwhile.
+std::pair<size_t, size_t> ExpectEveryAlarmOnce(CrowdProcess& crowd, uint16_t port, rlim_t limit,
+                                               size_t devices, size_t alarmsEach) {
+  SetDescriptorLimit(limit);
+  EXPECT_TRUE(VELTRA_Init(nullptr, 0));
+  sim::Collector<std::string> alarms;
+  EXPECT_TRUE(VELTRA_StartAlarmCenterListen(port, CollectKey, UserWord(&alarms)));
+  const size_t descriptorsBefore = sim::DescriptorCount();
+  const size_t residentBefore = ResidentBytes();
+  crowd.Go();
+  const auto [mostDescriptors, mostResident] = crowd.WatchUntilDone();
+  EXPECT_TRUE(crowd.WaitDone(0)) << "the devices did not get through";
+  alarms.WaitForCount(devices * alarmsEach);
+  EXPECT_TRUE(sim::Eventually([&] { return sim::DescriptorCount() <= descriptorsBefore; }));
+  std::printf("descriptors %zu, at most %zu; resident %zu MB, at most %zu MB\n", descriptorsBefore,
+              mostDescriptors, residentBefore >> 20, mostResident >> 20);
+  ExpectEachOnce(alarms.Items(), devices, alarmsEach);
+  crowd.Release();
+  VELTRA_Cleanup();
+  return {descriptorsBefore, mostDescriptors};
+}
+
 // Each stranger sends one whole packet and then most of a very long one.
 void HoldOutAgainstStrangers() {
   constexpr size_t kStrangers = 1200;
@@ -269,24 +293,8 @@ void DeliverABurstOfDevices() {
     return 0;
   });
   ASSERT_TRUE(crowd.Started());
-
-  SetDescriptorLimit(1024);
-  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
-  sim::Collector<std::string> alarms;
-  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, CollectKey, UserWord(&alarms)));
-  const size_t descriptorsBefore = sim::DescriptorCount();
-  const size_t residentBefore = ResidentBytes();
-  crowd.Go();
-  const auto [mostDescriptors, mostResident] = crowd.WatchUntilDone();
-  ASSERT_TRUE(crowd.WaitDone(0)) << "the devices did not get through";
-  alarms.WaitForCount(kDevices * kAlarmsEach);
-  ASSERT_TRUE(sim::Eventually([&] { return sim::DescriptorCount() <= descriptorsBefore; }));
-  std::printf("descriptors %zu, at most %zu; resident %zu MB, at most %zu MB\n", descriptorsBefore,
-              mostDescriptors, residentBefore >> 20, mostResident >> 20);
-  ExpectEachOnce(alarms.Items(), kDevices, kAlarmsEach);
-  EXPECT_LE(mostDescriptors, descriptorsBefore + 1024 / 2);
-  crowd.Release();
-  VELTRA_Cleanup();
+  const auto [before, most] = ExpectEveryAlarmOnce(crowd, port, 1024, kDevices, kAlarmsEach);
+  EXPECT_LE(most, before + 1024 / 2);
 }
 
 TEST(Crowd, EveryAlarmOfAThousandDevicesThatComeAtOnceIsDeliveredOnce) { InChild(DeliverABurstOfDevices); }
@@ -366,23 +374,7 @@ void DeliverTwoThousandDevicesThatStay() {
     return 0;
   });
   ASSERT_TRUE(crowd.Started());
-
-  SetDescriptorLimit(HardDescriptorLimit());
-  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
-  sim::Collector<std::string> alarms;
-  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, CollectKey, UserWord(&alarms)));
-  const size_t descriptorsBefore = sim::DescriptorCount();
-  const size_t residentBefore = ResidentBytes();
-  crowd.Go();
-  const auto [mostDescriptors, mostResident] = crowd.WatchUntilDone();
-  ASSERT_TRUE(crowd.WaitDone(0)) << "the devices did not get through";
-  alarms.WaitForCount(kDevices * kRounds);
-  ASSERT_TRUE(sim::Eventually([&] { return sim::DescriptorCount() <= descriptorsBefore; }));
-  std::printf("descriptors %zu, at most %zu; resident %zu MB, at most %zu MB\n", descriptorsBefore,
-              mostDescriptors, residentBefore >> 20, mostResident >> 20);
-  ExpectEachOnce(alarms.Items(), kDevices, kRounds);
-  crowd.Release();
-  VELTRA_Cleanup();
+  ExpectEveryAlarmOnce(crowd, port, HardDescriptorLimit(), kDevices, kRounds);
 }
 
 TEST(Crowd, EveryAlarmOfTwoThousandDevicesThatStayIsDeliveredOnce) {
