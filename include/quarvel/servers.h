@@ -10,8 +10,8 @@
  * connections together, strangers and devices, hold at most half of the descriptors that the process may
  * open; the other half is the host's, for its own sessions. A host that expects more devices to push alarms
  * at once raises the process's descriptor limit (RLIMIT_NOFILE) above twice their number; on Windows there is
- * no such limit. A newcomer for whom there is no place is not accepted: it waits in the system's listen queue,
- * while that has room for it, until a place frees, and what it has sent is read then.
+ * no such limit. A newcomer for whom there is no place is not accepted: it waits in the system's listen
+ * queue, while that has room for it, until a place frees, and what it has sent is read then.
  *
  * At the alarm centre every packet is shorter than 16 KiB, header included, and at the registration server a
  * stranger's: one that announces a longer packet is closed at once, and nothing is set aside for it. Once
@@ -65,8 +65,8 @@ VELTRA_API VELTRA_BOOL VELTRA_StopAlarmCenterListen(void);
  * and until the session is lost or logged out. A registration of an id that is held is refused with "Ret" 101
  * and closed. Of registrations of one id that come while none holds it, the first whose device answers takes
  * the id; one that was being attached meanwhile is refused once its own device has answered. So a registrant
- * that never answers holds no id. VELTRA_Logout ends the session but leaves the device's connection open, as a
- * stranger's, until it falls silent.
+ * that never answers holds no id. VELTRA_Logout ends the session but leaves the device's connection open, as
+ * a stranger's, until it falls silent.
  *
  * The server has two worker threads per processor, at most 100, and queues as many registrations as it has
  * workers; a registration waiting there is not timed out. The workers take the registrations of the address
