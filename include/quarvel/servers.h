@@ -10,11 +10,17 @@
  * connections together, strangers and devices, hold at most half of the descriptors that the process may
  * open; the other half is the host's, for its own sessions. A host that expects more devices to push alarms
  * at once raises the process's descriptor limit (RLIMIT_NOFILE) above twice their number; on Windows there is
- * no such limit. A newcomer for whom there is no place is not accepted: it waits in the system's listen
- * queue, while that has room for it, until a place frees, and what it has sent is read then.
+ * no such limit. When every place is taken, a newcomer takes the place of the stranger that has held one
+ * longest, once that stranger has held it for 1 s and keeps nothing that the server wants: no whole packet of
+ * it waits to be handed on, and at the registration server no registration of it is queued or being
+ * attached. That stranger is closed as the newcomer is accepted. Otherwise a newcomer is not accepted: it
+ * waits in the system's listen queue, while that has room for it, until a place frees or such a stranger's
+ * second is over, and what it has sent is read then. At the alarm centre it also waits while the half of the
+ * descriptors is taken.
  *
  * At the alarm centre every packet is shorter than 16 KiB, header included, and at the registration server a
- * stranger's: one that announces a longer packet is closed at once, and nothing is set aside for it. Once
+ * stranger's: one that announces a longer packet is closed at once, also at the alarm centre behind
+ * alarms that wait for their turn, and nothing is set aside for it. Once
  * VELTRA_Init has been called, a server closes every connection that has sent no whole packet for 60 s,
  * counted from its accept (frames without the head flag do not count, however many come), or for the time-out
  * that VELTRA_SetKeepLifeTime gave that session's command connection. A server that finds no descriptor free

@@ -74,7 +74,12 @@ class CTimerManager final : public CThread {
     while (!byExpiry_.empty() && byExpiry_.begin()->first <= now) {
       auto due = byExpiry_.extract(byExpiry_.begin());
       const auto& [timer, callback, schedule] = due.mapped();
-      timer->threadlet_.Start(timer->name_, callback, schedule.runTimeout);
+      try {
+        timer->threadlet_.Start(timer->name_, callback, schedule.runTimeout);
+      } catch (...) {
+        // No thread or memory for this call: it is left out, as one that falls due while the last still runs.
+        // A periodic timer stays armed, and this thread goes on serving the others.
+      }
       if (schedule.period <= Milliseconds::zero()) continue;
       due.key() += schedule.period;
       byExpiry_.insert(std::move(due));

@@ -59,8 +59,14 @@ int32_t Connection::Send(ByteView bytes) {
     return kSocketFailed;
   }
   if (written.count < bytes.size()) {
-    sendQueue_.Push(bytes.subspan(written.count));
-    StartWrite(sendQueue_.FrontBuffer(), sendQueue_.Front());
+    // Part of the packet is out: without its rest, nothing that follows would be read right.
+    try {
+      sendQueue_.Push(bytes.subspan(written.count));
+    } catch (...) {
+      OnSendFailed();
+      return kSocketFailed;
+    }
+    WriteFront();
   }
   return kSocketOk;
 }
@@ -95,8 +101,13 @@ void Connection::Close() {
 
 void Connection::OnOpened(bool success) {
   if (!success) return Close();
-  std::lock_guard lock(mutex_);
-  if (state_ == State::kOpening) BeginReceiving();
+  std::unique_lock lock(mutex_);
+  try {
+    if (state_ == State::kOpening) BeginReceiving();
+  } catch (...) {
+    lock.unlock();
+    Lose();
+  }
 }
 
 void Connection::BeginReceiving() {
@@ -111,11 +122,21 @@ void Connection::BeginReceiving() {
 // listener is free to reuse or drop its buffer between two reads.
 void Connection::OnReadable() {
   ReadAheadForWaitingCallers();
-  Receive(/*besideTheWait=*/false);
+  ReceiveOrLose(/*besideTheWait=*/false);
 }
 
 // The wait for readiness stays armed, and it finds whatever this read leaves, such as the end.
-void Connection::ReadAhead() { Receive(/*besideTheWait=*/true); }
+void Connection::ReadAhead() { ReceiveOrLose(/*besideTheWait=*/true); }
+
+// Should its bytes find no memory, or its next wait for readiness fail to be armed, nothing would ever read
+// the connection again: it is lost instead, and its owner hears of that.
+void Connection::ReceiveOrLose(bool besideTheWait) {
+  try {
+    Receive(besideTheWait);
+  } catch (...) {
+    Lose();
+  }
+}
 
 void Connection::Receive(bool besideTheWait) {
   std::unique_lock lock(mutex_);
@@ -155,15 +176,30 @@ void Connection::OnWritten(Transfer written) {
   if (state_ != State::kOpen) return;
   if (written.failed) return OnSendFailed();
   sendQueue_.Advance(written.count);
-  if (!sendQueue_.Empty()) StartWrite(sendQueue_.FrontBuffer(), sendQueue_.Front());
+  if (!sendQueue_.Empty()) WriteFront();
+}
+
+// Under the lock. A write that cannot be started would leave the queue waiting for ever: it fails the
+// connection's sending instead, as a failed write does.
+void Connection::WriteFront() {
+  try {
+    StartWrite(sendQueue_.FrontBuffer(), sendQueue_.Front());
+  } catch (...) {
+    OnSendFailed();
+  }
 }
 
 // The time that the connection was held back is no sign of life: a peer that only sends noise fills the room
 // again and again.
 void Connection::OnRoom() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (state_ != State::kOpen) return;
-  StartWaitReadable();
+  try {
+    StartWaitReadable();
+  } catch (...) {
+    lock.unlock();
+    Lose();
+  }
 }
 
 // The receiving side reports the loss, after what the peer still sent.

@@ -71,8 +71,10 @@ class Connection : public CPerHandleData, protected IOCPListener {
   void BeginReceiving();
   // Reads once: after readiness, and arms the next wait for it, or beside that wait.
   void Receive(bool besideTheWait);
+  void ReceiveOrLose(bool besideTheWait);
   void ReadAhead();
   void OnRoom();
+  void WriteFront();
   void OnSendFailed();
   void End();
 

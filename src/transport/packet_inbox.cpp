@@ -129,6 +129,18 @@ void PacketInbox::SetFrameLimit(size_t limit, PacketAssembler::Oversize oversize
   assembler_.SetFrameLimit(limit, oversize);
 }
 
+void PacketInbox::SetFixedLimit(bool fixed) {
+  std::lock_guard lock(mutex_);
+  fixedLimit_ = fixed;
+}
+
+bool PacketInbox::HoldsPacket() {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::kFinished) return false;
+  const std::optional<Frame>& frame = assembler_.Peek();
+  return frame && frame->AsPacket();
+}
+
 void PacketInbox::OnData(size_t count) {
   std::lock_guard lock(mutex_);
   assembler_.Commit(count);
@@ -139,7 +151,7 @@ void PacketInbox::OnData(size_t count) {
 bool PacketInbox::IsRefused() {
   std::lock_guard lock(mutex_);
   assembler_.Peek();
-  if (sinkHolds_) assembler_.LookAhead();
+  if (sinkHolds_ || fixedLimit_) assembler_.LookAhead();
   return assembler_.IsRefused();
 }
 

@@ -39,6 +39,13 @@ class PacketInbox final : public ITPListener,
   void SetRelay(bool relay);
   // Under kRefuse a frame over the limit ends the connection as a loss.
   void SetFrameLimit(size_t limit, PacketAssembler::Oversize oversize);
+  // Whether no frame that the sink takes changes the limit for those behind it. Then a header over the limit
+  // is refused in the read that brings it, also behind frames that wait for their turn; otherwise only behind
+  // one that the sink holds back.
+  void SetFixedLimit(bool fixed);
+
+  // Whether a whole packet with the head flag waits to be handed on, also after a loss.
+  bool HoldsPacket();
 
   // For a source that has the bytes already. Returns how many were taken, for the processing thread to
   // deliver; if not all, `onRoom` (unless empty) is called once there is room again.
@@ -90,6 +97,7 @@ class PacketInbox final : public ITPListener,
   std::atomic<bool> hasReadAhead_ = false;
   bool heldBack_ = false;
   bool sinkHolds_ = false;  // its first frame, which the sink has not taken yet
+  bool fixedLimit_ = false;
   Clock::time_point lastReceive_;
   std::optional<Clock::time_point> lastHeard_;  // when the last whole packet was handed on
   State state_ = State::kOpen;

@@ -1,9 +1,11 @@
 #include "transport/port_sockets.h"
 
+#include <algorithm>
 #include <asio/bind_allocator.hpp>
 #include <asio/ip/multicast.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <asio/steady_timer.hpp>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -223,6 +225,7 @@ class TcpAcceptor final : public Acceptor {
               RoomCheck hasRoom)
       : Acceptor(port),
         acceptor_(port->Context(), local, ListenerNeedsAddressReuse()),
+        retry_(port->Context()),
         boundPort_(acceptor_.local_endpoint().port()),
         onAccept_(std::move(onAccept)),
         hasRoom_(std::move(hasRoom)) {}
@@ -236,13 +239,15 @@ class TcpAcceptor final : public Acceptor {
 
   void Resume() override {
     std::lock_guard lock(mutex_);
-    if (std::exchange(paused_, false)) Accept();
+    paused_ = false;
+    Accept();
   }
 
   void Close() override {
     std::lock_guard lock(mutex_);
     std::error_code ignored;
     acceptor_.close(ignored);
+    retry_.cancel();
   }
 
  private:
@@ -253,34 +258,62 @@ class TcpAcceptor final : public Acceptor {
     const bool peerLeft = error == asio::error::connection_aborted || error == asio::error::connection_reset;
     if (error && !peerLeft) {
       std::lock_guard lock(mutex_);
+      --underWay_;
       paused_ = true;
       return;
     }
     if (!error) {
-      const tcp::endpoint peer = socket.remote_endpoint(error);
-      if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
-        // A peer that is gone already has no address any more, but what it sent may still be read.
-        onAccept_(std::move(connection),
-                  error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
+      try {
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
+          // A peer that is gone already has no address any more, but what it sent may still be read.
+          onAccept_(std::move(connection),
+                    error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
+        }
+      } catch (...) {
+        // Only that newcomer is lost: a connection that the handler did not keep closes with its last owner.
       }
     }
     // Only now, so that the room that the owner reports counts the connection just handed over.
-    StartAccept();
+    std::lock_guard lock(mutex_);
+    --underWay_;
+    Accept();
   }
 
-  // Under the lock.
-  void Accept() {
-    if (!acceptor_.is_open()) return;
-    if (hasRoom_ && !hasRoom_()) {
-      paused_ = true;
-      return;
+  void OnRetry(std::error_code error) {
+    if (error) return;  // cancelled, or moved to another time
+    std::lock_guard lock(mutex_);
+    retryAt_.reset();
+    Accept();
+  }
+
+  // Under the lock. What fails to be armed is left to the next Resume, which the owner's heartbeat brings.
+  void Accept() noexcept {
+    if (!acceptor_.is_open() || paused_ || underWay_ >= kMostAccepts) return;
+    try {
+      const Room room = hasRoom_ ? hasRoom_() : Room{.connections = kMostAccepts};
+      while (underWay_ < std::min(room.connections, kMostAccepts)) {
+        acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
+        ++underWay_;
+      }
+      if (underWay_ < kMostAccepts && room.growsAt) RetryAt(*room.growsAt);
+    } catch (...) {
     }
-    acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
+  }
+
+  void RetryAt(Clock::time_point time) {
+    if (retryAt_ && *retryAt_ <= time) return;
+    retry_.expires_at(time);
+    retry_.async_wait(Weakly(&TcpAcceptor::OnRetry));
+    retryAt_ = time;
   }
 
   std::mutex mutex_;
   tcp::acceptor acceptor_;
-  bool paused_ = false;  // no accept is under way
+  asio::steady_timer retry_;
+  std::optional<Clock::time_point> retryAt_;  // while the timer waits
+  size_t underWay_ = 0;                       // accepts
+  bool paused_ = false;                       // since an accept failed
   const uint16_t boundPort_;
   const AcceptHandler onAccept_;
   const RoomCheck hasRoom_;

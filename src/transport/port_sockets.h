@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "runtime/clock.h"
 #include "transport/connection.h"
 #include "transport/endpoint.h"
 
@@ -17,21 +19,31 @@ std::shared_ptr<Connection> CreateTcpConnection(const Endpoint& local, const End
 // failure does.
 std::shared_ptr<Connection> CreateUdpConnection(const Endpoint& local, const Endpoint& remote);
 
-// Called on a worker thread with a connection that is not started yet.
+// Called on a worker thread with a connection that is not started yet. Whatever it throws, the acceptor goes
+// on, and the connection is closed unless the handler kept it.
 using AcceptHandler = std::function<void(std::shared_ptr<Connection> connection, const Endpoint& peer)>;
-// Whether the owner can take one more connection now. Asked before each accept, under the acceptor's lock.
-using RoomCheck = std::function<bool()>;
 
-// A listening socket. It accepts one connection at a time, each once the one before has been handed over, and
-// only while its owner has room: without room, newcomers wait in the system's listen queue until Resume. A
-// failed accept (the descriptors have run out, most likely) pauses it until Resume too, since trying again at
-// once would spin.
+// What the owner has room for, as it stands.
+struct Room {
+  size_t connections = 0;  // how many more it can take now
+  // When it will have room for one more without being told, if it knows.
+  std::optional<Clock::time_point> growsAt;
+};
+// Asked under the acceptor's lock before accepts are armed. The connections whose accepts are under way are
+// not counted in it yet.
+using RoomCheck = std::function<Room()>;
+
+// A listening socket. It keeps several accepts under way, so that newcomers need not wait behind the other
+// sockets' completions one by one, but only as many as its owner has room for: without room, newcomers wait
+// in the system's listen queue until Resume, or until the time that the owner named. A failed accept (the
+// descriptors have run out, most likely) pauses it until Resume too, since trying again at once would spin.
 class Acceptor : public CPerHandleData {
  public:
+  static constexpr size_t kMostAccepts = 16;  // under way at once
+
   using CPerHandleData::CPerHandleData;
 
-  // Accepts again, if it has paused and the owner has room now. Never call it under a lock that the room
-  // check takes.
+  // Accepts again, as far as the owner has room now. Never call it under a lock that the room check takes.
   virtual void Resume() = 0;
 };
 

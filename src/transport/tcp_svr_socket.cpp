@@ -10,8 +10,64 @@ namespace TQ_QUARVEL {
 
 size_t CTcpSvrSocket::StrangerPlaces() { return std::min(kMostStrangers, OpenDescriptorLimit() / 4); }
 
-bool CTcpSvrSocket::Occupancy::HasRoom(const Rules& rules) const {
-  return strangers < StrangerPlaces() && connections < OpenDescriptorLimit() / rules.descriptorShare;
+// Strangers give up their places only once every place is taken, and to one newcomer at a time: the
+// newcomer's descriptor is open before the stranger's is closed, and so at most one more than the places are
+// held.
+Room CTcpSvrSocket::Occupancy::Check(const Rules& rules) {
+  const size_t share = OpenDescriptorLimit() / rules.descriptorShare;
+  const size_t held = connections;
+  if (held >= share) return {};
+  const size_t places = StrangerPlaces();
+  const size_t taken = strangers;
+  if (taken < places) return {.connections = std::min(share - held, places - taken)};
+  Room room;
+  const Clock::time_point now = Clock::now();
+  std::lock_guard lock(mutex_);
+  for (const auto& [connId, stranger] : candidates_) {
+    if (Yields(stranger, rules, now, room.growsAt)) return {.connections = 1};
+  }
+  return room;
+}
+
+void CTcpSvrSocket::Occupancy::MayYield(uint32_t connId, std::shared_ptr<PacketInbox> inbox) {
+  std::lock_guard lock(mutex_);
+  try {
+    candidates_.insert_or_assign(connId, Stranger{Clock::now(), std::move(inbox)});
+  } catch (const std::bad_alloc&) {
+    // Then it keeps its place until its silence limit.
+  }
+}
+
+void CTcpSvrSocket::Occupancy::MayNotYield(uint32_t connId) {
+  std::lock_guard lock(mutex_);
+  candidates_.erase(connId);
+}
+
+std::optional<uint32_t> CTcpSvrSocket::Occupancy::TakeYielding(const Rules& rules) {
+  const Clock::time_point now = Clock::now();
+  std::optional<Clock::time_point> later;
+  std::lock_guard lock(mutex_);
+  auto oldest = candidates_.end();
+  for (auto candidate = candidates_.begin(); candidate != candidates_.end(); ++candidate) {
+    if (Yields(candidate->second, rules, now, later) &&
+        (oldest == candidates_.end() || candidate->second.since < oldest->second.since)) {
+      oldest = candidate;
+    }
+  }
+  if (oldest == candidates_.end()) return std::nullopt;
+  const uint32_t connId = oldest->first;
+  candidates_.erase(oldest);
+  return connId;
+}
+
+// A packet that waits is kept for the owner, and may well be the one that settles the connection.
+bool CTcpSvrSocket::Occupancy::Yields(const Stranger& stranger, const Rules& rules, Clock::time_point now,
+                                      std::optional<Clock::time_point>& later) const {
+  if (stranger.inbox->HoldsPacket()) return false;
+  const Clock::time_point end = stranger.since + rules.strangerGrace;
+  if (end <= now) return true;
+  if (!later || end < *later) later = end;
+  return false;
 }
 
 void CTcpSvrSocket::SetCallBack(ServerPacketCallback onPacket) {
@@ -28,7 +84,7 @@ int32_t CTcpSvrSocket::Listen(const Endpoint& local) {
         const auto self = weak.lock();
         return self ? self->OnAccept(connId, peer) : nullptr;
       },
-      [occupancy = occupancy_, rules = rules_] { return occupancy->HasRoom(rules); });
+      [occupancy = occupancy_, rules = rules_] { return occupancy->Check(rules); });
 }
 
 int32_t CTcpSvrSocket::Send(uint32_t connId, ByteView packet) {
@@ -49,6 +105,7 @@ bool CTcpSvrSocket::BindConnection(const std::shared_ptr<CconnectSocket>& socket
   Client& client = found->second;
   client.bound = true;
   client.socket = socket;
+  occupancy_->MayNotYield(connId);
   const CconnectSocket::Binding before = socket->Attach({weak_from_this(), connId}, client.inbox);
   lock.unlock();
   server_->SetTimeout(connId, socket->SilenceLimit());
@@ -59,7 +116,7 @@ bool CTcpSvrSocket::BindConnection(const std::shared_ptr<CconnectSocket>& socket
 void CTcpSvrSocket::Settle(uint32_t connId) {
   std::unique_lock lock(mutex_);
   const auto found = clients_.find(connId);
-  const bool freed = found != clients_.end() && SetStranger(found->second, false);
+  const bool freed = found != clients_.end() && SetStranger(connId, found->second, false);
   lock.unlock();
   if (freed) server_->ResumeAccepting();
 }
@@ -70,7 +127,8 @@ void CTcpSvrSocket::UnbindConnection(uint32_t connId) {
   const auto found = clients_.find(connId);
   if (found == clients_.end()) return;
   found->second.bound = false;
-  SetStranger(found->second, true);
+  SetStranger(connId, found->second, true);
+  occupancy_->MayYield(connId, found->second.inbox);
   socket = std::exchange(found->second.socket, {}).lock();
   if (socket) socket->Detach();
   lock.unlock();
@@ -85,15 +143,31 @@ void CTcpSvrSocket::HeartbeatTick() {
   server_->CheckTimeout();
 }
 
-// The acceptor asked for room just before, and accepts one connection at a time.
+// The acceptor asked for room before, counting a place that a stranger yields as room.
 std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endpoint& peer) {
+  if (occupancy_->strangers >= StrangerPlaces()) MakePlace();
   auto inbox = std::make_shared<PacketInbox>(weak_from_this(), connId);
   inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);
+  inbox->SetFixedLimit(!rules_.settledSendLongPackets);
   std::lock_guard lock(mutex_);
   clients_.emplace(connId, Client{.peerAddress = peer.address, .inbox = inbox});
+  occupancy_->MayYield(connId, inbox);
   ++occupancy_->connections;
   ++occupancy_->strangers;
   return inbox;
+}
+
+// Should the one found have settled meanwhile, its place is free already.
+void CTcpSvrSocket::MakePlace() {
+  const std::optional<uint32_t> yielding = occupancy_->TakeYielding(rules_);
+  if (!yielding) return;
+  std::unique_lock lock(mutex_);
+  const auto found = clients_.find(*yielding);
+  if (found == clients_.end() || !found->second.stranger || found->second.bound) return;
+  found->second.stranger = false;  // its place is the newcomer's from now on
+  --occupancy_->strangers;
+  lock.unlock();
+  server_->CloseClient(*yielding);
 }
 
 bool CTcpSvrSocket::OnFrame(uint32_t connId, const Frame& frame) {
@@ -135,18 +209,20 @@ void CTcpSvrSocket::OnClosed(uint32_t connId) {
   std::unique_lock lock(mutex_);
   deferredCloses_.erase(connId);
   auto client = clients_.extract(connId);
+  occupancy_->MayNotYield(connId);
   if (client) --occupancy_->connections;
   if (client && client.mapped().stranger) --occupancy_->strangers;
   lock.unlock();
   if (const auto socket = client ? client.mapped().socket.lock() : nullptr) socket->OnClosed(connId);
 }
 
-bool CTcpSvrSocket::SetStranger(Client& client, bool stranger) {
+bool CTcpSvrSocket::SetStranger(uint32_t connId, Client& client, bool stranger) {
   if (std::exchange(client.stranger, stranger) == stranger) return false;
   if (stranger) {
     ++occupancy_->strangers;
   } else {
     --occupancy_->strangers;
+    occupancy_->MayNotYield(connId);
   }
   if (stranger || !rules_.settledSendLongPackets) {
     client.inbox->SetFrameLimit(kStrangerPacketLimit, PacketAssembler::Oversize::kRefuse);

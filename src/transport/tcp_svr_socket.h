@@ -3,9 +3,14 @@
 // loss, go to that socket's callbacks alone. So nothing reaches a session but through its own connections.
 //
 // Until its owner settles it as a device's, a connection is a stranger's, and whoever reaches the port can
-// open one: strangers get a bounded number of places and short packets only. A newcomer for whom there is no
-// place is not accepted, and waits in the system's listen queue until one frees: it costs the process nothing
-// there, and what it sends is read once it is accepted.
+// open one: strangers get a bounded number of places and short packets only. When every place is taken, a
+// newcomer takes the place of the stranger that has held one longest, once that stranger has held it for the
+// grace and keeps nothing that the owner wants: no whole packet waits to be handed on, and no socket is
+// bound to it (a registration that is queued or being attached). That stranger is closed as the newcomer is
+// accepted. So a crowd that has stopped sending holds its places for a grace, not for its silence limit. A
+// newcomer for whom there is no place is not accepted, and waits in the system's listen queue until one
+// frees or the oldest grace ends: it costs the process nothing there, and what it sends is read once it is
+// accepted. A stranger that no newcomer needs keeps its place until its silence limit.
 //
 // Must be owned by a shared_ptr. Threads, callbacks and lifetime are as for ISocketInterface.
 #pragma once
@@ -39,13 +44,20 @@ class CTcpSvrSocket final : public CTcpSocket,
   // kMostStrangers, or a quarter of the descriptors that the process may open now if that is less.
   static size_t StrangerPlaces();
 
+  // How long a stranger holds its place for certain: long enough for an honest device to send its first
+  // packet, short enough that a burst of strangers who only hold their connections soon gives way.
+  static constexpr Milliseconds kStrangerGrace{1000};
+
   // What the owner's settled connections may take.
   struct Rules {
     // All connections, strangers and settled ones, hold at most this part of the descriptors that the
     // process may open now: one in `descriptorShare`.
     size_t descriptorShare = 1;
-    // Whether a settled connection may send packets of any size, or only as short ones as a stranger.
+    // Whether a settled connection may send packets of any size, or only as short ones as a stranger. If
+    // not, no packet changes what may follow it, and a header over the limit is refused as soon as it is
+    // read, also behind packets that wait.
     bool settledSendLongPackets = true;
+    Clock::duration strangerGrace = kStrangerGrace;
   };
 
   CTcpSvrSocket() : CTcpSvrSocket(Rules{}) {}
@@ -93,12 +105,32 @@ class CTcpSvrSocket final : public CTcpSocket,
   };
 
   // The connections that the places are counted of. Apart from the socket, so that the acceptor's check for
-  // room never holds the socket itself, whose end would close the acceptor inside its own check.
-  struct Occupancy {
+  // room never holds the socket itself, whose end would close the acceptor inside its own check. Its lock
+  // comes after the socket's.
+  class Occupancy {
+   public:
     std::atomic<size_t> strangers = 0;
     std::atomic<size_t> connections = 0;
 
-    bool HasRoom(const Rules& rules) const;
+    Room Check(const Rules& rules);
+    // A stranger that no socket is bound to may yield its place, counting its grace from now.
+    void MayYield(uint32_t connId, std::shared_ptr<PacketInbox> inbox);
+    void MayNotYield(uint32_t connId);
+    // The stranger that yields its place to a newcomer now, if any: it may not yield again.
+    std::optional<uint32_t> TakeYielding(const Rules& rules);
+
+   private:
+    struct Stranger {
+      Clock::time_point since;
+      std::shared_ptr<PacketInbox> inbox;
+    };
+
+    // Under the lock: whether it yields now; if it will once its grace is over, that time.
+    bool Yields(const Stranger& stranger, const Rules& rules, Clock::time_point now,
+                std::optional<Clock::time_point>& later) const;
+
+    std::mutex mutex_;
+    std::unordered_map<uint32_t, Stranger> candidates_;
   };
 
   std::shared_ptr<ITPListener> OnAccept(uint32_t connId, const Endpoint& peer);
@@ -106,8 +138,10 @@ class CTcpSvrSocket final : public CTcpSocket,
   bool OnLoss(uint32_t connId) override;
   void OnClosed(uint32_t connId) override;
   PacketVerdict Deliver(uint32_t connId, const Frame& frame);
+  // Closes a stranger that yields its place to the newcomer.
+  void MakePlace();
   // Under the lock. True when it changed.
-  bool SetStranger(Client& client, bool stranger);
+  bool SetStranger(uint32_t connId, Client& client, bool stranger);
 
   const Rules rules_;
   const std::shared_ptr<TPTCPServer> server_ = std::make_shared<TPTCPServer>();

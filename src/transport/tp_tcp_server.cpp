@@ -73,19 +73,28 @@ void TPTCPServer::CheckTimeout() {
 void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const Endpoint& peer,
                             const OnAccept& onAccept) {
   const uint32_t connId = IocpNextConnId();
-  auto listener = onAccept(connId, peer);
+  const std::shared_ptr<ITPListener> listener = onAccept(connId, peer);
   if (!listener) return;
-  connection->SetListener(std::move(listener));
-  connection->CountSilenceFromOpen();
-
-  std::unique_lock lock(mutex_);
-  if (!acceptor_) {
+  try {
+    connection->SetListener(listener);
+    connection->CountSilenceFromOpen();
+    std::unique_lock lock(mutex_);
+    if (!acceptor_) {
+      lock.unlock();
+      return connection->Close();
+    }
+    // Filed first: the callback of an early packet will want to answer it.
+    clients_.emplace(connId, Client{connection});
+    connection->Start();
+  } catch (...) {
+    // The listener's owner has counted the connection already, and forgets it as it closes.
+    std::unique_lock lock(mutex_);
+    clients_.erase(connId);
     lock.unlock();
-    return connection->Close();
+    connection->Close();
+    listener->OnClose();
+    throw;
   }
-  // Filed first: the callback of an early packet will want to answer it.
-  clients_.emplace(connId, Client{connection});
-  connection->Start();
 }
 
 void TPTCPServer::ResumeAccepting() const {

@@ -22,8 +22,10 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
 
   ~TPTCPServer() { Stop(); }
 
-  // kSocketOk, or kSocketFailed, also when it listens already. It accepts while `hasRoom` says so, and
-  // leaves newcomers in the system's listen queue otherwise: call ResumeAccepting once there is room.
+  // kSocketOk, or kSocketFailed, also when it listens already. It accepts as far as `hasRoom` says, and
+  // leaves newcomers in the system's listen queue otherwise: call ResumeAccepting once there is room. Should
+  // the connection's filing fail once `onAccept` has given its listener, it is closed and the listener hears
+  // of that; `onAccept` itself must count nothing before it might throw.
   int32_t Listen(const Endpoint& local, OnAccept onAccept, RoomCheck hasRoom = {});
   uint16_t LocalPort() const;
 

@@ -274,6 +274,104 @@ TEST(Crowd, StrangersWithHalfAPacketEachLeaveDescriptorsAndMemoryForTheSessions)
   InChild(HoldOutAgainstStrangers);
 }
 
+// A stranger at 127.0.0.1 opens 1,200 connections at once. On each it sends a whole packet that neither
+// server keeps, then most of one that it never finishes, and then nothing. Once the burst is over, a device
+// from another address gets in within seconds: its alarm is delivered, or its registration reported.
+// Meanwhile the library holds no more than the strangers' places, the host's own login works, and at the
+// alarm centre an honest device that sent its alarm inside the burst has it delivered.
+enum class Server { kAlarmCentre, kRegistration };
+
+void Registered(int32_t, const void* data, uint32_t length, VELTRA_USER user, int32_t) {
+  ASSERT_EQ(length, sizeof(VELTRA_ActiveRegInfo));
+  FromUserWord<sim::Collector<std::string>>(user).Add(
+      static_cast<const VELTRA_ActiveRegInfo*>(data)->deviceId);
+}
+
+void LetADeviceInAfterABurst(Server server) {
+  constexpr size_t kStrangers = 1200;
+  constexpr size_t kHonestAt = kStrangers / 2;
+  constexpr size_t kPlaces = 256;
+  constexpr size_t kOwnDescriptors = 16;  // the host's session, the devices and the library's own needs
+  const uint16_t port = sim::FreePort();
+  const std::string bytes =
+      sim::Packet{.messageId = sim::kAlarm}.Bytes() +
+      sim::Packet{.messageId = sim::kAlarmCentreAlarm, .body = std::string(16'000 - 20, 'x')}.Bytes().substr(
+          0, 15'000);
+  const std::string honestAlarm = Alarm(7, 0);
+  std::array<int, kStrangers> sockets{};
+  int honest = -1;
+  CrowdProcess crowd([&] {
+    for (size_t i = 0; i < kStrangers; ++i) {
+      sockets[i] = Dial(port, 1);
+      if (sockets[i] < 0 || !SendAll(sockets[i], bytes)) return 2;
+      if (server == Server::kAlarmCentre && i == kHonestAt) {
+        honest = Dial(port, 3);
+        if (honest < 0 || !SendAll(honest, honestAlarm)) return 3;
+      }
+    }
+    return 0;
+  });
+  ASSERT_TRUE(crowd.Started());
+
+  SetDescriptorLimit(1024);
+  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
+  VELTRA_SetConnectTime(kPatientMs, 1);
+  sim::Recorder recorder;
+  sim::Recorder device({.address = "127.0.0.2"});
+  sim::Collector<std::string> arrived;
+  ASSERT_TRUE(server == Server::kAlarmCentre
+                  ? VELTRA_StartAlarmCenterListen(port, CollectKey, UserWord(&arrived))
+                  : VELTRA_StartActiveRigister(port, Registered, UserWord(&arrived)));
+  const size_t descriptorsBefore = sim::DescriptorCount();
+  const size_t residentBefore = ResidentBytes();
+  crowd.Go();
+  auto [mostDescriptors, mostResident] = crowd.WatchUntilDone();
+  ASSERT_TRUE(crowd.WaitDone(0)) << "the crowd did not get through";
+
+  const auto start = std::chrono::steady_clock::now();
+  if (server == Server::kAlarmCentre) {
+    device.Dial(port)->SendBytes(Alarm(5, 0));
+  } else {
+    device.Register(port, "camera");
+  }
+  int32_t error = 0;
+  const int32_t loginId =
+      VELTRA_Login(recorder.Address(), recorder.Port(), sim::kUser, sim::kPassword, nullptr, &error, 0);
+  EXPECT_GT(loginId, 0) << "error " << error;
+  const size_t expected = server == Server::kAlarmCentre ? 2 : 1;
+  EXPECT_TRUE(sim::Eventually([&] {
+    mostDescriptors = std::max(mostDescriptors, sim::DescriptorCount());
+    mostResident = std::max(mostResident, ResidentBytes());
+    return arrived.Count() >= expected;
+  }));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  std::printf("in after %.1f s; descriptors %zu, at most %zu; resident %zu MB, at most %zu MB\n",
+              std::chrono::duration<double>(waited).count(), descriptorsBefore, mostDescriptors,
+              residentBefore >> 20, mostResident >> 20);
+  EXPECT_LT(waited, 10s);
+  const std::vector<std::string> items = arrived.Items();
+  const std::set<std::string> got(items.begin(), items.end());
+  const std::set<std::string> expectedItems =
+      server == Server::kAlarmCentre ? std::set<std::string>{"5/0", "7/0"} : std::set<std::string>{"camera"};
+  EXPECT_EQ(got, expectedItems);
+  EXPECT_LE(mostDescriptors, descriptorsBefore + kPlaces + kOwnDescriptors);
+  if (kResidentTells) {
+    EXPECT_LT(mostResident, residentBefore + (size_t{100} << 20));
+  }
+  crowd.Release();
+  VELTRA_Cleanup();
+  recorder.Stop();
+  device.Stop();
+}
+
+TEST(Crowd, AnAlarmGetsInSoonAfterABurstOfStrangers) {
+  InChild([] { LetADeviceInAfterABurst(Server::kAlarmCentre); });
+}
+
+TEST(Crowd, ARegistrationGetsInSoonAfterABurstOfStrangers) {
+  InChild([] { LetADeviceInAfterABurst(Server::kRegistration); });
+}
+
 // A thousand devices at eight addresses connect at once, send their alarms and close, while the process may
 // open the common 1,024 descriptors: four times the places for strangers.
 void DeliverABurstOfDevices() {

@@ -6,8 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/library_fixture.h"
@@ -126,25 +128,45 @@ TEST_F(AlarmCentre, ALoginOnTheDeliveryThreadFailsWithoutConnecting) {
   EXPECT_TRUE(recorder.Connections().empty());
 }
 
+// A callback that holds the delivery thread with the first alarm, until it is released or for `limit`.
+struct HeldDelivery {
+  explicit HeldDelivery(std::chrono::milliseconds holdFor = sim::kPatience) : limit(holdFor) {}
+
+  static void Hold(int32_t, const void* data, uint32_t, VELTRA_USER user, int32_t) {
+    auto& held = FromUserWord<HeldDelivery>(user);
+    if (!std::exchange(held.holding, true)) {
+      held.entered.Set();
+      (void)held.release.Wait(held.limit);
+    }
+    held.channels.Add(static_cast<const VELTRA_AlarmCenterInfo*>(data)->channel);
+  }
+
+  const std::chrono::milliseconds limit;
+  bool holding = false;  // callbacks never overlap
+  sim::Event entered;
+  sim::Event release;
+  sim::Collector<int32_t> channels;
+};
+
+// An announcement of 4 GiB, with the head flag.
+std::string HugeHeader() {
+  std::string header = sim::Packet{.messageId = sim::kAlarmCentreAlarm}.Bytes();
+  header.replace(16, 4, "\xFF\xFF\xFF\xFF");
+  return header;
+}
+
 // While the delivery thread sits in a slow callback, strangers announce 4 GiB packets and send one byte more.
 // The library reserves nothing for what it will never take, and closes them at once.
 TEST_F(AlarmCentre, ReservesNothingForAStrangersAnnouncement) {
   constexpr size_t kStrangers = 8;
   constexpr size_t kMostGrowth = size_t{64} << 20;
-  sim::Event entered;
-  sim::Event release;
-  std::pair<sim::Event&, sim::Event&> gate(entered, release);
-  const auto hold = [](int32_t, const void*, uint32_t, VELTRA_USER user, int32_t) {
-    auto& [callbackEntered, callbackReleased] = FromUserWord<std::pair<sim::Event&, sim::Event&>>(user);
-    callbackEntered.Set();
-    EXPECT_TRUE(callbackReleased.Wait());
-  };
-  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, hold, UserWord(&gate)));
+  HeldDelivery held;
+  sim::Event& release = held.release;
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, HeldDelivery::Hold, UserWord(&held)));
   recorder.Dial(port)->Send(Alarm(1));
-  ASSERT_TRUE(entered.Wait());
+  ASSERT_TRUE(held.entered.Wait());
 
-  std::string header = sim::Packet{.messageId = sim::kAlarmCentreAlarm}.Bytes();
-  header.replace(16, 4, "\xFF\xFF\xFF\xFF");
+  const std::string header = HugeHeader();
   std::vector<sim::ConnectionPtr> strangers;
   for (size_t i = 0; i < kStrangers; ++i) strangers.push_back(recorder.Dial(port));
   const sim::NoNewMallocArenas arenas;
@@ -167,6 +189,60 @@ TEST_F(AlarmCentre, ReservesNothingForAStrangersAnnouncement) {
     std::printf("reserved %zu MiB, at most %zu MiB more\n", *before >> 20, (most - *before) >> 20);
     EXPECT_LT(most - *before, kMostGrowth);
   }
+}
+
+// The same behind a whole alarm that waits for the delivery thread: the header is refused in the read that
+// brings it, while an honest device's alarm waits for its turn.
+TEST_F(AlarmCentre, RefusesAnAnnouncementBehindAnAlarmThatWaits) {
+  constexpr int kStrangers = 8;
+  HeldDelivery held;
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, HeldDelivery::Hold, UserWord(&held)));
+  recorder.Dial(port)->Send(Alarm(1));
+  ASSERT_TRUE(held.entered.Wait());
+
+  std::vector<sim::ConnectionPtr> strangers;
+  for (int i = 0; i < kStrangers; ++i) {
+    strangers.push_back(recorder.Dial(port));
+    strangers.back()->SendBytes(Alarm(100 + i).Bytes() + HugeHeader());
+  }
+  const sim::ConnectionPtr honest = recorder.Dial(port);
+  honest->Send(Alarm(2));
+  const auto start = SteadyClock::now();
+  EXPECT_TRUE(sim::Eventually(
+      [&] {
+        return std::ranges::all_of(strangers, [](const auto& stranger) { return stranger->IsClosed(); });
+      },
+      1s));
+  std::printf("closed within %.3f s\n", std::chrono::duration<double>(SteadyClock::now() - start).count());
+  EXPECT_EQ(held.channels.Count(), 0U);
+  held.release.Set();
+  held.channels.WaitFor([](int32_t channel) { return channel == 2; });
+  EXPECT_FALSE(honest->IsClosed());
+  EXPECT_TRUE(VELTRA_StopAlarmCenterListen());  // its callback uses `held`
+}
+
+// While the host's callback holds the first alarm for 5 s, 300 devices send one each: more than there are
+// places for strangers. Those whose alarms wait keep their places through every grace, and the others wait in
+// the listen queue. Once the callback lets go, every alarm is delivered once, and every device is still
+// connected.
+TEST_F(AlarmCentre, DevicesWhoseAlarmsWaitKeepTheirPlaces) {
+  const sim::RaisedDescriptorLimit room;
+  constexpr int kDevices = 300;
+  HeldDelivery held(5s);
+  ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, HeldDelivery::Hold, UserWord(&held)));
+  recorder.Dial(port)->Send(Alarm(kDevices));
+  ASSERT_TRUE(held.entered.Wait());
+
+  std::vector<sim::ConnectionPtr> devices;
+  for (int device = 0; device < kDevices; ++device) {
+    devices.push_back(recorder.Dial(port));
+    devices.back()->Send(Alarm(device));
+  }
+  const std::vector<int32_t> channels = held.channels.WaitForCount(kDevices + 1);
+  EXPECT_EQ(std::set<int32_t>(channels.begin(), channels.end()).size(), channels.size());
+  EXPECT_EQ(channels.size(), static_cast<size_t>(kDevices + 1));
+  EXPECT_TRUE(std::ranges::none_of(devices, [](const auto& device) { return device->IsClosed(); }));
+  EXPECT_TRUE(VELTRA_StopAlarmCenterListen());
 }
 
 class Registration : public LibraryTest {
@@ -415,8 +491,8 @@ TEST_F(Registration, EachSessionHasASilenceLimitOfItsOwn) {
 }
 
 // Strangers that send anything but whole packets are closed a minute after they came, however fast they send,
-// however many of them there are and whatever a session allows itself. Meanwhile a crowd of them fills the
-// alarm centre's places for strangers.
+// however many of them there are and whatever a session allows itself, unless a newcomer needs the place of
+// one. Meanwhile a crowd of them fills the alarm centre's places for strangers.
 TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
   const sim::RaisedDescriptorLimit room;
   recorder.Register(port, "camera");
@@ -454,13 +530,14 @@ TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
         },
         100ms);
   }
-  // A device that comes while they hold every place waits for one, and its alarm comes late.
-  const sim::ConnectionPtr late = recorder.Dial(centre);
-  late->Send(AlarmCentre::Alarm(7));
-  EXPECT_FALSE(sim::Eventually([&] { return alarms.Count() > 0; }, 1s));
+  // A device that comes while they hold every place takes the place of one of them, once its grace is over.
   const auto closed = [](const std::vector<sim::ConnectionPtr>& connections) {
     return std::ranges::count_if(connections, [](const auto& connection) { return connection->IsClosed(); });
   };
+  const sim::ConnectionPtr late = recorder.Dial(centre);
+  late->Send(AlarmCentre::Alarm(7));
+  EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
+  EXPECT_TRUE(sim::Eventually([&] { return closed(crowd) == 1; }));
 
   for (const auto& connection : noisy) {
     ASSERT_TRUE(sim::Eventually([&] { return connection->IsClosed(); }, 90s));

@@ -15,6 +15,12 @@ class TcpSvrSocket : public TransportTest {
  protected:
   void SetUp() override {
     TransportTest::SetUp();
+    Start({});
+  }
+
+  // In the place of the one that listens.
+  void Start(CTcpSvrSocket::Rules rules) {
+    server = std::make_shared<CTcpSvrSocket>(rules);
     server->SetCallBack([this, raw = server.get()](uint32_t connId, const Packet& packet) {
       const std::string body(AsText(packet.body));
       events.Add(body + " from " + raw->PeerAddress(connId));
@@ -34,7 +40,7 @@ class TcpSvrSocket : public TransportTest {
   }
 
   sim::Collector<uint32_t> connIds;
-  std::shared_ptr<CTcpSvrSocket> server = std::make_shared<CTcpSvrSocket>();
+  std::shared_ptr<CTcpSvrSocket> server;
   std::shared_ptr<CconnectSocket> socket = std::make_shared<CconnectSocket>();
 };
 
@@ -215,9 +221,10 @@ TEST_F(TcpSvrSocket, APacketThatSettlesAStrangerLetsALongOneBehindItThrough) {
   EXPECT_FALSE(peer->IsClosed());
 }
 
-// A newcomer for whom there is no place waits in the listen queue, and what it sent there is delivered once a
-// place frees: here when a stranger becomes a session.
+// A newcomer for whom there is no place waits in the listen queue while every stranger is inside its grace,
+// and what it sent there is delivered once a place frees: here when a stranger becomes a session.
 TEST_F(TcpSvrSocket, LeavesNewcomersWaitingWhileEveryPlaceForStrangersIsTaken) {
+  Start({.strangerGrace = 1h});
   std::vector<sim::ConnectionPtr> strangers;
   for (size_t i = 0; i < CTcpSvrSocket::StrangerPlaces(); ++i) {
     strangers.push_back(device.Dial(server->LocalPort()));
@@ -235,6 +242,27 @@ TEST_F(TcpSvrSocket, LeavesNewcomersWaitingWhileEveryPlaceForStrangersIsTaken) {
   server->Settle(speakerId);
   EXPECT_EQ(events.WaitForCount(2)[1], "waited from 127.0.0.1");
   EXPECT_TRUE(std::ranges::none_of(strangers, [](const auto& peer) { return peer->IsClosed(); }));
+  EXPECT_FALSE(newcomer->IsClosed());
+}
+
+// Once its grace is over, the stranger that has held a place longest gives it up to a newcomer, unless a
+// socket is bound to it: then the next one does.
+TEST_F(TcpSvrSocket, TheOldestStrangerGivesItsPlaceUpToANewcomer) {
+  Start({.strangerGrace = 0ms});
+  const auto [oldest, oldestId] = Greet();
+  const auto [next, nextId] = Greet();
+  std::vector<sim::ConnectionPtr> others;
+  while (others.size() + 2 < CTcpSvrSocket::StrangerPlaces()) others.push_back(Greet().first);
+  Observe(*socket);
+  ASSERT_TRUE(server->BindConnection(socket, oldestId));
+
+  const auto newcomer = device.Dial(server->LocalPort());
+  newcomer->SendBytes(Wire("newcomer"));
+  EXPECT_EQ(events.WaitFor([](const std::string& event) { return event.starts_with("newcomer"); }),
+            "newcomer from 127.0.0.1");
+  EXPECT_TRUE(next->WaitClosed());
+  EXPECT_FALSE(oldest->IsClosed());
+  EXPECT_TRUE(std::ranges::none_of(others, [](const auto& peer) { return peer->IsClosed(); }));
   EXPECT_FALSE(newcomer->IsClosed());
 }
 
