@@ -254,6 +254,8 @@ class TcpAcceptor final : public Acceptor {
   // Nothing new is made on the way to the pause: with no descriptor free, whatever is made for the first time
   // may find none for its own needs (the sanitizers' type check, or a timer's thread on Windows).
   void OnAccepted(std::error_code error, tcp::socket socket) {
+    // The handler may read the newcomer's first packet and hand it on, on this thread.
+    const WorkerRelief::Occupation occupied(Port()->Relief());
     // Those failures cost one connection only, which is gone.
     const bool peerLeft = error == asio::error::connection_aborted || error == asio::error::connection_reset;
     if (error && !peerLeft) {

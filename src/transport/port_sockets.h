@@ -33,13 +33,14 @@ struct Room {
 // not counted in it yet.
 using RoomCheck = std::function<Room()>;
 
-// A listening socket. It keeps several accepts under way, so that newcomers need not wait behind the other
-// sockets' completions one by one, but only as many as its owner has room for: without room, newcomers wait
-// in the system's listen queue until Resume, or until the time that the owner named. A failed accept (the
-// descriptors have run out, most likely) pauses it until Resume too, since trying again at once would spin.
+// A listening socket. It keeps as many accepts under way as its owner has room for: on a completion port each
+// accept's completion waits behind those of the other sockets' reads, so newcomers taken one by one would
+// come in at the pace of that wait. Without room, newcomers wait in the system's listen queue until Resume,
+// or until the time that the owner named. A failed accept (the descriptors have run out, most likely) pauses
+// it until Resume too, since trying again at once would spin.
 class Acceptor : public CPerHandleData {
  public:
-  static constexpr size_t kMostAccepts = 16;  // under way at once
+  static constexpr size_t kMostAccepts = 256;  // under way at once, whatever the room
 
   using CPerHandleData::CPerHandleData;
 

@@ -83,8 +83,10 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
       lock.unlock();
       return connection->Close();
     }
-    // Filed first: the callback of an early packet will want to answer it.
+    // Filed first: the callback of an early packet will want to answer it. Started outside the lock, as it
+    // may read and hand on that packet at once.
     clients_.emplace(connId, Client{connection});
+    lock.unlock();
     connection->Start();
   } catch (...) {
     // The listener's owner has counted the connection already, and forgets it as it closes.

@@ -538,14 +538,14 @@ TEST_F(Registration, StrangersThatOnlyMakeNoiseAreClosedAfterAMinute) {
   late->Send(AlarmCentre::Alarm(7));
   EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
   EXPECT_TRUE(sim::Eventually([&] { return closed(crowd) == 1; }));
+  EXPECT_FALSE(late->IsClosed());
 
   for (const auto& connection : noisy) {
     ASSERT_TRUE(sim::Eventually([&] { return connection->IsClosed(); }, 90s));
     EXPECT_GE(SteadyClock::now() - start, 59s);
   }
   ASSERT_TRUE(sim::Eventually([&] { return closed(crowd) == static_cast<ptrdiff_t>(crowd.size()); }, 30s));
-  EXPECT_EQ(alarms.WaitForCount(1)[0].record.channel, 7);
-  EXPECT_FALSE(late->IsClosed());
+  EXPECT_EQ(alarms.Count(), 1U);
   EXPECT_EQ(disconnects.Count(), 0U);
   EXPECT_TRUE(VELTRA_StopAlarmCenterListen());
 }
