@@ -27,14 +27,30 @@ Threadlet::~Threadlet() {
 bool Threadlet::Start(std::string_view name, std::function<void()> work, Milliseconds timeout) {
   const std::lock_guard lock(PoolMutex());
   if (thread_ || !work) return false;
-  thread_ = CThreadManager::Instance().GetPooledThread();
-  if (!thread_) return false;
-  thread_->SetThreadName(name);
-  thread_->SetTimeout(timeout);
-  thread_->work_ = std::move(work);
-  thread_->owner_ = this;
+  std::shared_ptr<PooledThread> thread = CThreadManager::Instance().GetPooledThread();
+  if (!thread) return false;
+  // Linked only once nothing more can fail, so that a threadlet whose start failed can start again.
+  try {
+    thread->SetThreadName(name);
+    thread->SetTimeout(timeout);
+    thread->work_ = std::move(work);
+  } catch (...) {
+    GiveBack(std::move(thread));
+    throw;
+  }
+  thread->owner_ = this;
+  thread_ = std::move(thread);
   thread_->wake_.Post();
   return true;
+}
+
+// The thread is idle still: it serves the next threadlet, or goes if the pool has no room for it.
+void Threadlet::GiveBack(std::shared_ptr<PooledThread> thread) noexcept {
+  try {
+    CThreadManager::Instance().ReleasePooledThread(thread);
+  } catch (...) {
+    thread->Dismiss();
+  }
 }
 
 void Threadlet::Stop(bool wait) {

@@ -51,6 +51,7 @@ class Threadlet final : public IThreadLet {
   friend class PooledThread;
 
   std::shared_ptr<PooledThread> Thread() const;
+  static void GiveBack(std::shared_ptr<PooledThread> thread) noexcept;
 
   std::shared_ptr<PooledThread> thread_;
 };

@@ -23,14 +23,12 @@ void Connection::CountSilenceFromOpen() {
   silentFromOpen_ = true;
 }
 
-// A stream that is open already, as an accepted one is, reads what has come at once: its first readiness
-// would wait behind every completion that the port has queued before it, and a server's newcomer holds a
-// stranger's place until its first packet has been handed on.
 void Connection::Start() {
-  std::unique_lock lock(mutex_);
-  if (state_ != State::kOpening || !StartOpen()) return;
-  BeginReceiving();
-  lock.unlock();
+  std::lock_guard lock(mutex_);
+  if (state_ == State::kOpening && StartOpen()) BeginReceiving();
+}
+
+void Connection::ReadWhatHasCome() {
   if (!ReadsDatagrams()) ReadAhead();
 }
 

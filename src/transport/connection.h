@@ -34,6 +34,10 @@ class Connection : public CPerHandleData, protected IOCPListener {
 
   // Connects, where that is still to do, and then receives.
   void Start();
+  // For a stream that was open before it started, as an accepted one is: reads at once what has come, and
+  // may hand it on, on this thread. Its first readiness would wait behind every completion that the port has
+  // queued before it.
+  void ReadWhatHasCome();
 
   State GetState() const;
   // True when it opened, even if it has ended since.

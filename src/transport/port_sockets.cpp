@@ -264,22 +264,27 @@ class TcpAcceptor final : public Acceptor {
       paused_ = true;
       return;
     }
+    std::shared_ptr<Connection> accepted;
     if (!error) {
       try {
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        if (auto connection = Create<TcpConnection>(Port(), std::move(socket))) {
-          // A peer that is gone already has no address any more, but what it sent may still be read.
-          onAccept_(std::move(connection),
-                    error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
-        }
+        accepted = Create<TcpConnection>(Port(), std::move(socket));
+        // A peer that is gone already has no address any more, but what it sent may still be read.
+        if (accepted)
+          onAccept_(accepted, error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
       } catch (...) {
         // Only that newcomer is lost: a connection that the handler did not keep closes with its last owner.
+        accepted.reset();
       }
     }
     // Only now, so that the room that the owner reports counts the connection just handed over.
-    std::lock_guard lock(mutex_);
-    --underWay_;
-    Accept();
+    {
+      std::lock_guard lock(mutex_);
+      --underWay_;
+      Accept();
+    }
+    // Only once the next accepts are armed, as the host's callback may run here for its first packet.
+    if (accepted) accepted->ReadWhatHasCome();
   }
 
   void OnRetry(std::error_code error) {

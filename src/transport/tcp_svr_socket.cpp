@@ -43,7 +43,8 @@ void CTcpSvrSocket::Occupancy::MayNotYield(uint32_t connId) {
   candidates_.erase(connId);
 }
 
-std::optional<uint32_t> CTcpSvrSocket::Occupancy::TakeYielding(const Rules& rules) {
+std::optional<std::pair<uint32_t, CTcpSvrSocket::Occupancy::Stranger>> CTcpSvrSocket::Occupancy::TakeYielding(
+    const Rules& rules) {
   const Clock::time_point now = Clock::now();
   std::optional<Clock::time_point> later;
   std::lock_guard lock(mutex_);
@@ -55,9 +56,17 @@ std::optional<uint32_t> CTcpSvrSocket::Occupancy::TakeYielding(const Rules& rule
     }
   }
   if (oldest == candidates_.end()) return std::nullopt;
-  const uint32_t connId = oldest->first;
-  candidates_.erase(oldest);
-  return connId;
+  auto taken = candidates_.extract(oldest);
+  return std::pair(taken.key(), std::move(taken.mapped()));
+}
+
+void CTcpSvrSocket::Occupancy::PutBack(uint32_t connId, Stranger stranger) {
+  std::lock_guard lock(mutex_);
+  try {
+    candidates_.emplace(connId, std::move(stranger));
+  } catch (const std::bad_alloc&) {
+    // Then it keeps its place until its silence limit.
+  }
 }
 
 // A packet that waits is kept for the owner, and may well be the one that settles the connection.
@@ -157,17 +166,32 @@ std::shared_ptr<ITPListener> CTcpSvrSocket::OnAccept(uint32_t connId, const Endp
   return inbox;
 }
 
-// Should the one found have settled meanwhile, its place is free already.
+// What has come of the stranger is read first: a packet that has waited in the system while the port was busy
+// keeps its place too, or settles it. Should the one found have settled meanwhile, its place is free already.
 void CTcpSvrSocket::MakePlace() {
-  const std::optional<uint32_t> yielding = occupancy_->TakeYielding(rules_);
-  if (!yielding) return;
-  std::unique_lock lock(mutex_);
-  const auto found = clients_.find(*yielding);
-  if (found == clients_.end() || !found->second.stranger || found->second.bound) return;
-  found->second.stranger = false;  // its place is the newcomer's from now on
-  --occupancy_->strangers;
-  lock.unlock();
-  server_->CloseClient(*yielding);
+  while (auto yielding = occupancy_->TakeYielding(rules_)) {
+    auto& [connId, stranger] = *yielding;
+    stranger.inbox->ReadAhead();
+    std::unique_lock lock(mutex_);
+    const auto found = clients_.find(connId);
+    if (found == clients_.end() || !found->second.stranger) return;
+    if (found->second.bound || stranger.inbox->HoldsPacket()) {
+      if (!found->second.bound) occupancy_->PutBack(connId, std::move(stranger));
+      continue;
+    }
+    found->second.stranger = false;  // its place is the newcomer's from now on
+    --occupancy_->strangers;
+    lock.unlock();
+    if (server_->CloseClient(connId)) return;
+    // Not filed by the server yet, so just accepted: it keeps its place, and the newcomer is one over.
+    lock.lock();
+    if (const auto still = clients_.find(connId); still != clients_.end() && !still->second.stranger) {
+      still->second.stranger = true;
+      ++occupancy_->strangers;
+      occupancy_->PutBack(connId, std::move(stranger));
+    }
+    return;
+  }
 }
 
 bool CTcpSvrSocket::OnFrame(uint32_t connId, const Frame& frame) {

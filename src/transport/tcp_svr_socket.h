@@ -22,6 +22,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "transport/connect_socket.h"
 #include "transport/packet_inbox.h"
@@ -112,19 +113,21 @@ class CTcpSvrSocket final : public CTcpSocket,
     std::atomic<size_t> strangers = 0;
     std::atomic<size_t> connections = 0;
 
-    Room Check(const Rules& rules);
-    // A stranger that no socket is bound to may yield its place, counting its grace from now.
-    void MayYield(uint32_t connId, std::shared_ptr<PacketInbox> inbox);
-    void MayNotYield(uint32_t connId);
-    // The stranger that yields its place to a newcomer now, if any: it may not yield again.
-    std::optional<uint32_t> TakeYielding(const Rules& rules);
-
-   private:
     struct Stranger {
       Clock::time_point since;
       std::shared_ptr<PacketInbox> inbox;
     };
 
+    Room Check(const Rules& rules);
+    // A stranger that no socket is bound to may yield its place, counting its grace from now.
+    void MayYield(uint32_t connId, std::shared_ptr<PacketInbox> inbox);
+    void MayNotYield(uint32_t connId);
+    // The stranger that yields its place to a newcomer now, if any: it may not yield again unless it is put
+    // back.
+    std::optional<std::pair<uint32_t, Stranger>> TakeYielding(const Rules& rules);
+    void PutBack(uint32_t connId, Stranger stranger);
+
+   private:
     // Under the lock: whether it yields now; if it will once its grace is over, that time.
     bool Yields(const Stranger& stranger, const Rules& rules, Clock::time_point now,
                 std::optional<Clock::time_point>& later) const;

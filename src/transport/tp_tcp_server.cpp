@@ -40,12 +40,13 @@ void TPTCPServer::LoseClient(uint32_t connId) {
   if (const auto connection = Find(connId)) connection->Lose();
 }
 
-void TPTCPServer::CloseClient(uint32_t connId) {
+bool TPTCPServer::CloseClient(uint32_t connId) {
   std::unique_lock lock(mutex_);
   const auto client = clients_.extract(connId);
   lock.unlock();
   if (client) client.mapped().connection->Close();
   ResumeAccepting();
+  return !client.empty();
 }
 
 void TPTCPServer::SetTimeout(uint32_t connId, std::optional<Milliseconds> timeout) {
@@ -83,8 +84,7 @@ void TPTCPServer::AddClient(const std::shared_ptr<Connection>& connection, const
       lock.unlock();
       return connection->Close();
     }
-    // Filed first: the callback of an early packet will want to answer it. Started outside the lock, as it
-    // may read and hand on that packet at once.
+    // Filed first: the callback of an early packet will want to answer it.
     clients_.emplace(connId, Client{connection});
     lock.unlock();
     connection->Start();

@@ -38,8 +38,8 @@ class TPTCPServer : public std::enable_shared_from_this<TPTCPServer> {
   // Ends a connection as a loss, which its listener hears of.
   void LoseClient(uint32_t connId);
   // Forgets a connection, and accepts again if a lack of descriptors or of room had stopped it. A lost one
-  // stays filed until this is called.
-  void CloseClient(uint32_t connId);
+  // stays filed until this is called. False when none was filed under the id.
+  bool CloseClient(uint32_t connId);
 
   // The longest silence of the connection, counted from its accept or from the last whole packet it sent;
   // kDefaultSilenceLimit until set. None while it waits for us: it is not timed out, and a limit set again

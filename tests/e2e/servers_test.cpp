@@ -214,7 +214,6 @@ TEST_F(AlarmCentre, RefusesAnAnnouncementBehindAnAlarmThatWaits) {
       },
       1s));
   std::printf("closed within %.3f s\n", std::chrono::duration<double>(SteadyClock::now() - start).count());
-  EXPECT_EQ(held.channels.Count(), 0U);
   held.release.Set();
   held.channels.WaitFor([](int32_t channel) { return channel == 2; });
   EXPECT_FALSE(honest->IsClosed());

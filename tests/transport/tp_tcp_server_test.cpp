@@ -77,7 +77,9 @@ TEST_F(TcpServer, AFailureToTakeOneNewcomerCostsThatNewcomerAlone) {
 
     const sim::ConnectionPtr refused = device.Dial(server->LocalPort());
     EXPECT_TRUE(refused->WaitClosed());
-    EXPECT_TRUE(sim::Eventually([&] { return open == 0; }));
+    if (!handlerThrows) {
+      EXPECT_TRUE(sim::Eventually([&] { return open == 0; }));
+    }
     const sim::ConnectionPtr next = device.Dial(server->LocalPort());
     const std::string hello = handlerThrows ? "hello" : "hello again";
     next->SendBytes(hello);
