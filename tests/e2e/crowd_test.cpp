@@ -215,6 +215,13 @@ std::pair<size_t, size_t> ExpectEveryAlarmOnce(CrowdProcess& crowd, uint16_t por
   return {descriptorsBefore, mostDescriptors};
 }
 
+// The library at the common 1,024 descriptors, with logins of the host's own that wait as long as the tests.
+void StartHostAtTheCommonLimit() {
+  SetDescriptorLimit(1024);
+  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
+  VELTRA_SetConnectTime(kPatientMs, 1);
+}
+
 // Each stranger sends one whole packet and then most of a very long one.
 void HoldOutAgainstStrangers() {
   constexpr size_t kStrangers = 1200;
@@ -240,9 +247,7 @@ void HoldOutAgainstStrangers() {
   });
   ASSERT_TRUE(crowd.Started());
 
-  SetDescriptorLimit(1024);
-  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
-  VELTRA_SetConnectTime(kPatientMs, 1);
+  StartHostAtTheCommonLimit();
   sim::Recorder recorder;
   sim::Collector<std::string> alarms;
   ASSERT_TRUE(VELTRA_StartAlarmCenterListen(port, CollectKey, UserWord(&alarms)));
@@ -313,9 +318,7 @@ void LetADeviceInAfterABurst(Server server) {
   });
   ASSERT_TRUE(crowd.Started());
 
-  SetDescriptorLimit(1024);
-  ASSERT_TRUE(VELTRA_Init(nullptr, 0));
-  VELTRA_SetConnectTime(kPatientMs, 1);
+  StartHostAtTheCommonLimit();
   sim::Recorder recorder;
   sim::Recorder device({.address = "127.0.0.2"});
   sim::Collector<std::string> arrived;
