@@ -4,7 +4,9 @@
 // any number of devices loses no alarm. What bounds devices is what bounds every connection here: packets as
 // short as a stranger's, the silence limit, and half of the descriptors that the process may open, for all of
 // the centre's connections together; the other half stays the host's. A newcomer for whom there is no place
-// waits in the system's listen queue until one frees.
+// takes that of a stranger whose grace is over and that keeps nothing (CTcpSvrSocket), or waits in the
+// system's listen queue until one frees. No packet changes what may follow it here, so a header that
+// announces too much is refused in the read that brings it, also behind alarms that wait.
 #pragma once
 
 #include "runtime/handles.h"
