@@ -13,10 +13,10 @@
  * no such limit. When every place is taken, a newcomer takes the place of the stranger that has held one
  * longest, once that stranger has held it for 1 s and keeps nothing that the server wants: no whole packet of
  * it waits to be handed on, and at the registration server no registration of it is queued or being
- * attached. That stranger is closed as the newcomer is accepted. Otherwise a newcomer is not accepted: it
- * waits in the system's listen queue, while that has room for it, until a place frees or such a stranger's
- * second is over, and what it has sent is read then. At the alarm centre it also waits while the half of the
- * descriptors is taken.
+ * attached (a connection that a logged-out session leaves counts from the logout). That stranger is closed as
+ * the newcomer is accepted. Otherwise a newcomer is not accepted: it waits in the system's listen queue,
+ * while that has room for it, until a place frees or such a stranger's second is over, and what it has sent
+ * is read then. At the alarm centre it also waits while the half of the descriptors is taken.
  *
  * At the alarm centre every packet is shorter than 16 KiB, header included, and at the registration server a
  * stranger's: one that announces a longer packet is closed at once, also at the alarm centre behind

@@ -249,7 +249,13 @@ PacketInbox::Outcome PacketInbox::OnDrained(std::unique_lock<std::mutex>& lock) 
   const bool holding = !quiet && assembler_.Capacity() > 0;
   lock.unlock();
   if (resume) onRoom_();
-  if (!lost) return holding ? Outcome::kHeld : Outcome::kDone;
+  if (!lost) {
+    Offer([&](PacketSink& sink) {
+      sink.OnDrained(connId_);
+      return true;
+    });
+    return holding ? Outcome::kHeld : Outcome::kDone;
+  }
 
   if (!Offer([&](PacketSink& sink) { return sink.OnLoss(connId_); })) return Outcome::kHeld;
   lock.lock();

@@ -27,6 +27,9 @@ class PacketSink {
 
   // On the thread that closes the connection, perhaps more than once.
   virtual void OnClosed(uint32_t connId) = 0;
+
+  // In the inbox's turn, once it has handed on every whole frame that it had, while the connection stands.
+  virtual void OnDrained(uint32_t /*connId*/) {}
 };
 
 class PacketInbox final : public ITPListener,

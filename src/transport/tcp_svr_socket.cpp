@@ -11,8 +11,9 @@ namespace TQ_QUARVEL {
 size_t CTcpSvrSocket::StrangerPlaces() { return std::min(kMostStrangers, OpenDescriptorLimit() / 4); }
 
 // Strangers give up their places only once every place is taken, and to one newcomer at a time: the
-// newcomer's descriptor is open before the stranger's is closed, and so at most one more than the places are
-// held.
+// newcomer's descriptor is open before the stranger's is closed. A stranger that was to yield may meanwhile
+// have been bound to a registration, and then the newcomer is over the places until one goes; so are those
+// of such races, which the registrations queued or being attached bound.
 Room CTcpSvrSocket::Occupancy::Check(const Rules& rules) {
   const size_t share = OpenDescriptorLimit() / rules.descriptorShare;
   const size_t held = connections;
@@ -24,9 +25,20 @@ Room CTcpSvrSocket::Occupancy::Check(const Rules& rules) {
   const Clock::time_point now = Clock::now();
   std::lock_guard lock(mutex_);
   for (const auto& [connId, stranger] : candidates_) {
-    if (Yields(stranger, rules, now, room.growsAt)) return {.connections = 1};
+    if (Yields(stranger, rules, now, room.growsAt)) {
+      stuck = false;
+      return {.connections = 1};
+    }
   }
+  stuck = !room.growsAt;
   return room;
+}
+
+bool CTcpSvrSocket::Occupancy::YieldsNow(uint32_t connId, const Rules& rules) {
+  std::optional<Clock::time_point> later;
+  std::lock_guard lock(mutex_);
+  const auto found = candidates_.find(connId);
+  return found != candidates_.end() && Yields(found->second, rules, Clock::now(), later);
 }
 
 void CTcpSvrSocket::Occupancy::MayYield(uint32_t connId, std::shared_ptr<PacketInbox> inbox) {
@@ -72,9 +84,8 @@ void CTcpSvrSocket::Occupancy::PutBack(uint32_t connId, Stranger stranger) {
 // A packet that waits is kept for the owner, and may well be the one that settles the connection.
 bool CTcpSvrSocket::Occupancy::Yields(const Stranger& stranger, const Rules& rules, Clock::time_point now,
                                       std::optional<Clock::time_point>& later) const {
-  if (stranger.inbox->HoldsPacket()) return false;
   const Clock::time_point end = stranger.since + rules.strangerGrace;
-  if (end <= now) return true;
+  if (end <= now) return !stranger.inbox->HoldsPacket();
   if (!later || end < *later) later = end;
   return false;
 }
@@ -214,6 +225,12 @@ PacketVerdict CTcpSvrSocket::Deliver(uint32_t connId, const Frame& frame) {
 
   if (socket) return socket->Deliver(connId, frame);
   return packet && onPacket ? (*onPacket)(connId, *packet) : PacketVerdict::kTaken;
+}
+
+// Once per stretch in which newcomers wait with nobody to yield, so that a flood costs one look per drain.
+void CTcpSvrSocket::OnDrained(uint32_t connId) {
+  if (!occupancy_->stuck.load(std::memory_order_relaxed) || !occupancy_->YieldsNow(connId, rules_)) return;
+  if (occupancy_->stuck.exchange(false)) server_->ResumeAccepting();
 }
 
 bool CTcpSvrSocket::OnLoss(uint32_t connId) {

@@ -112,6 +112,9 @@ class CTcpSvrSocket final : public CTcpSocket,
    public:
     std::atomic<size_t> strangers = 0;
     std::atomic<size_t> connections = 0;
+    // Since Check found every place taken and no time at which one frees: a stranger whose grace is over
+    // and whose packets have been handed on may yield now, and then says so.
+    std::atomic<bool> stuck = false;
 
     struct Stranger {
       Clock::time_point since;
@@ -119,6 +122,8 @@ class CTcpSvrSocket final : public CTcpSocket,
     };
 
     Room Check(const Rules& rules);
+    // Whether this stranger would yield its place now.
+    bool YieldsNow(uint32_t connId, const Rules& rules);
     // A stranger that no socket is bound to may yield its place, counting its grace from now.
     void MayYield(uint32_t connId, std::shared_ptr<PacketInbox> inbox);
     void MayNotYield(uint32_t connId);
@@ -140,6 +145,7 @@ class CTcpSvrSocket final : public CTcpSocket,
   bool OnFrame(uint32_t connId, const Frame& frame) override;
   bool OnLoss(uint32_t connId) override;
   void OnClosed(uint32_t connId) override;
+  void OnDrained(uint32_t connId) override;
   PacketVerdict Deliver(uint32_t connId, const Frame& frame);
   // Closes a stranger that yields its place to the newcomer.
   void MakePlace();
