@@ -44,6 +44,11 @@ std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept;
 // not, and with it would take the port from another program.
 bool ListenerNeedsAddressReuse() noexcept;
 
+// Whether an accepted stream is best read through a receive that lends the system a buffer, rather than a
+// wait for readiness and a read. On a completion port the readiness is one more round through the port, and
+// every round queues behind the completions of all the other sockets.
+bool AcceptedStreamsLendBuffers() noexcept;
+
 // While one of these lives, sleeps and timed waits are accurate to about 1 ms.
 class FineTimerResolution {
  public:

@@ -29,7 +29,11 @@ void Connection::Start() {
 }
 
 void Connection::ReadWhatHasCome() {
-  if (!ReadsDatagrams()) ReadAhead();
+  if (ReadsBeforeWaiting()) {
+    ReceiveOrLose(/*besideTheWait=*/false);
+  } else if (!ReadsDatagrams()) {
+    ReadAhead();
+  }
 }
 
 Connection::State Connection::GetState() const {
@@ -118,12 +122,12 @@ void Connection::BeginReceiving() {
   state_ = State::kOpen;
   opened_ = true;
   if (silentFromOpen_) silentSince_ = Clock::now();
-  StartWaitReadable();
+  if (!ReadsBeforeWaiting()) StartWaitReadable();
   stateChanged_.notify_all();
 }
 
-// Waiting for readiness and then reading, rather than posting a receive, lends the system no buffer. So the
-// listener is free to reuse or drop its buffer between two reads.
+// The system is never lent the listener's buffer: a stream waits for readiness and then reads, or receives
+// into a small buffer of its own. So the listener is free to reuse or drop its buffer between two reads.
 void Connection::OnReadable() {
   ReadAheadForWaitingCallers();
   ReceiveOrLose(/*besideTheWait=*/false);

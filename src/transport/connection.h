@@ -36,7 +36,7 @@ class Connection : public CPerHandleData, protected IOCPListener {
   void Start();
   // For a stream that was open before it started, as an accepted one is: reads at once what has come, and
   // may hand it on, on this thread. Its first readiness would wait behind every completion that the port has
-  // queued before it.
+  // queued before it. A stream that reads before waiting is read only once this has been called.
   void ReadWhatHasCome();
 
   State GetState() const;
@@ -65,6 +65,9 @@ class Connection : public CPerHandleData, protected IOCPListener {
   // Called under the lock, as sockets are not thread-safe. None of them blocks.
   virtual bool StartOpen() { return true; }  // true when it is open at once
   virtual bool ReadsDatagrams() const { return false; }
+  // Whether it waits to be read only after the first read that ReadWhatHasCome makes, rather than from its
+  // start: a read beside a receive that the system holds could take bytes ahead of those in it.
+  virtual bool ReadsBeforeWaiting() const { return false; }
   virtual void StartWaitReadable() = 0;
   virtual void StartWrite(CTPAutoBuffer::Ref buffer, ByteView bytes) = 0;
   virtual Transfer TryRead(MutableByteView room) = 0;

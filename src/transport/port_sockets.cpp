@@ -1,11 +1,14 @@
 #include "transport/port_sockets.h"
 
 #include <algorithm>
+#include <array>
 #include <asio/bind_allocator.hpp>
 #include <asio/ip/multicast.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -55,19 +58,26 @@ class SocketConnection : public Connection {
     socket_.set_option(asio::socket_base::send_buffer_size(kSendBufferSize), ignored);
   }
 
-  Socket socket_;
-
- private:
-  void StartWaitReadable() final {
-    socket_.async_wait(Socket::wait_read, asio::bind_allocator(WaitAllocator<void>(waitMemory_),
-                                                               Weakly(&SocketConnection::OnWaited)));
+  // For the one wait that it has outstanding.
+  template <typename Handler>
+  auto WithWaitMemory(Handler handler) {
+    return asio::bind_allocator(WaitAllocator<void>(waitMemory_), std::move(handler));
   }
 
-  // An error shows in the read that follows.
-  void OnWaited(std::error_code /*error*/) {
+  void OnReadableNow() {
     const WorkerRelief::Occupation occupied(Port()->Relief());
     OnReadable();
   }
+
+  Socket socket_;
+
+ private:
+  void StartWaitReadable() override {
+    socket_.async_wait(Socket::wait_read, WithWaitMemory(Weakly(&SocketConnection::OnWaited)));
+  }
+
+  // An error shows in the read that follows.
+  void OnWaited(std::error_code /*error*/) { OnReadableNow(); }
 
   const std::shared_ptr<WaitMemory> waitMemory_ = std::make_shared<WaitMemory>();
 
@@ -93,16 +103,19 @@ class TcpConnection : public SocketConnection<tcp::socket> {
     socket_.set_option(tcp::no_delay(true), ignored);
   }
 
- private:
+ protected:
   static Transfer Outcome(std::error_code error, size_t count) {
     return {count, error && !WouldBlock(error)};
   }
 
-  Transfer TryRead(MutableByteView room) final {
+  Transfer ReadNow(MutableByteView room) {
     std::error_code error;
     const size_t count = socket_.read_some(asio::buffer(room.data(), room.size()), error);
     return Outcome(error, count);
   }
+
+ private:
+  Transfer TryRead(MutableByteView room) override { return ReadNow(room); }
 
   Transfer TryWrite(ByteView bytes) final {
     std::error_code error;
@@ -115,6 +128,79 @@ class TcpConnection : public SocketConnection<tcp::socket> {
                              [written = Weakly(&TcpConnection::OnWritten), buffer](
                                  std::error_code error, size_t count) { written(Outcome(error, count)); });
   }
+};
+
+// An accepted stream that lends the system a small buffer of its own for each receive. It reads what has come
+// before it first receives. A read beside a receive that the system holds reads nothing, as it could take
+// bytes that came after those in the buffer.
+class LendingTcpConnection final : public TcpConnection {
+ public:
+  using TcpConnection::TcpConnection;
+
+ private:
+  // What one receive brings: an alarm or a registration whole. When it is filled, the rest is read at once.
+  static constexpr size_t kLentSize = 2048;
+
+  // Shared with the receive, which the system may fill until it completes, also once the connection is gone.
+  struct Lent {
+    std::array<uint8_t, kLentSize> bytes;
+    size_t begin = 0;
+    size_t end = 0;
+    bool filled = false;  // so more may wait in the system
+    bool ended = false;   // the stream ended or failed after these bytes
+  };
+
+  bool ReadsBeforeWaiting() const override { return true; }
+
+  // The bytes that are lent and the end are seen in a turn of their own, as a readiness would be.
+  void StartWaitReadable() override {
+    if (receiving_.load(std::memory_order_acquire)) return;
+    if (lent_->begin < lent_->end || lent_->ended) {
+      asio::post(socket_.get_executor(), WithWaitMemory(Weakly(&LendingTcpConnection::OnReadableNow)));
+      return;
+    }
+    lent_->begin = lent_->end = 0;
+    // Before the receive, whose completion may come on another thread at once.
+    receiving_ = true;
+    try {
+      socket_.async_receive(asio::buffer(lent_->bytes),
+                            WithWaitMemory([received = Weakly(&LendingTcpConnection::OnReceived), lent = lent_](
+                                               std::error_code error, size_t count) { received(error, count); }));
+    } catch (...) {
+      receiving_ = false;
+      throw;
+    }
+  }
+
+  // Until `receiving_` is cleared the lent bytes are the receive's alone, so nobody else looks at them.
+  void OnReceived(std::error_code error, size_t count) {
+    lent_->end = count;
+    lent_->filled = count == lent_->bytes.size();
+    lent_->ended = error || count == 0;
+    receiving_.store(false, std::memory_order_release);
+    OnReadableNow();
+  }
+
+  Transfer TryRead(MutableByteView room) override {
+    if (receiving_.load(std::memory_order_acquire)) return {};
+    Lent& lent = *lent_;
+    const size_t taken = std::min(room.size(), lent.end - lent.begin);
+    std::copy_n(lent.bytes.begin() + static_cast<std::ptrdiff_t>(lent.begin), taken, room.begin());
+    lent.begin += taken;
+    if (lent.begin < lent.end) return {taken};
+    // The end is reported once the bytes in front of it have been taken.
+    if (lent.ended) return {taken, taken == 0};
+    if (taken > 0 && !lent.filled) return {taken};
+    const Transfer more = ReadNow(room.subspan(taken));
+    if (more.failed) {
+      lent.ended = true;
+      return {taken, taken == 0};
+    }
+    return {taken + more.count};
+  }
+
+  const std::shared_ptr<Lent> lent_ = std::make_shared<Lent>();
+  std::atomic<bool> receiving_ = false;  // set under the connection's lock, cleared by the completion
 };
 
 class OutgoingTcpConnection final : public TcpConnection {
@@ -268,7 +354,8 @@ class TcpAcceptor final : public Acceptor {
     if (!error) {
       try {
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        accepted = Create<TcpConnection>(Port(), std::move(socket));
+        accepted = AcceptedStreamsLendBuffers() ? Create<LendingTcpConnection>(Port(), std::move(socket))
+                                                : Create<TcpConnection>(Port(), std::move(socket));
         // A peer that is gone already has no address any more, but what it sent may still be read.
         if (accepted)
           onAccept_(accepted, error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});

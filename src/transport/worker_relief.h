@@ -4,6 +4,7 @@
 // long, or with more data than one thread can read. Private to this layer; any thread.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -28,12 +29,16 @@ class WorkerRelief {
   void Stop();
 
  private:
+  // Every handler on the port marks itself, so the marks take no lock: one lock for all the workers would
+  // be the one place where they all meet.
+  std::atomic<int> occupied_ = 0;
+  std::atomic<bool> active_ = false;  // somebody has been occupied since the last look
+  // Nobody had, so there is no further look until somebody is. Set and cleared under mutex_.
+  std::atomic<bool> asleep_ = false;
+
   std::mutex watch_;  // held by the one spare worker that keeps watch; taken before mutex_
   std::mutex mutex_;
   std::condition_variable changed_;
-  int occupied_ = 0;
-  bool active_ = false;  // somebody has been occupied since the last look
-  bool asleep_ = false;  // nobody had, so there is no further look until somebody is
   bool stopped_ = false;
 };
 

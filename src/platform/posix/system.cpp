@@ -58,6 +58,8 @@ size_t OpenDescriptorLimit() noexcept {
 
 bool ListenerNeedsAddressReuse() noexcept { return true; }
 
+bool AcceptedStreamsLendBuffers() noexcept { return false; }
+
 std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept {
   std::tm fields{};
   if (!localtime_r(&moment, &fields)) return std::nullopt;

@@ -59,6 +59,8 @@ size_t OpenDescriptorLimit() noexcept { return SIZE_MAX; }
 
 bool ListenerNeedsAddressReuse() noexcept { return false; }
 
+bool AcceptedStreamsLendBuffers() noexcept { return true; }
+
 std::optional<std::tm> ToLocalTime(std::time_t moment) noexcept {
   std::tm fields{};
   if (localtime_s(&fields, &moment) != 0) return std::nullopt;
