@@ -163,9 +163,10 @@ class LendingTcpConnection final : public TcpConnection {
     // Before the receive, whose completion may come on another thread at once.
     receiving_ = true;
     try {
-      socket_.async_receive(asio::buffer(lent_->bytes),
-                            WithWaitMemory([received = Weakly(&LendingTcpConnection::OnReceived), lent = lent_](
-                                               std::error_code error, size_t count) { received(error, count); }));
+      socket_.async_receive(
+          asio::buffer(lent_->bytes),
+          WithWaitMemory([received = Weakly(&LendingTcpConnection::OnReceived), lent = lent_](
+                             std::error_code error, size_t count) { received(error, count); }));
     } catch (...) {
       receiving_ = false;
       throw;
