@@ -340,7 +340,7 @@ class TcpAcceptor final : public Acceptor {
  private:
   // Nothing new is made on the way to the pause: with no descriptor free, whatever is made for the first time
   // may find none for its own needs (the sanitizers' type check, or a timer's thread on Windows).
-  void OnAccepted(std::error_code error, tcp::socket socket) {
+  void OnAccepted(std::error_code error, tcp::socket socket, const tcp::endpoint& peer) {
     // The handler may read the newcomer's first packet and hand it on, on this thread.
     const WorkerRelief::Occupation occupied(Port()->Relief());
     // Those failures cost one connection only, which is gone.
@@ -354,12 +354,9 @@ class TcpAcceptor final : public Acceptor {
     std::shared_ptr<Connection> accepted;
     if (!error) {
       try {
-        const tcp::endpoint peer = socket.remote_endpoint(error);
         accepted = AcceptedStreamsLendBuffers() ? Create<LendingTcpConnection>(Port(), std::move(socket))
                                                 : Create<TcpConnection>(Port(), std::move(socket));
-        // A peer that is gone already has no address any more, but what it sent may still be read.
-        if (accepted)
-          onAccept_(accepted, error ? Endpoint{} : Endpoint{peer.address().to_string(), peer.port()});
+        if (accepted) onAccept_(accepted, Endpoint{peer.address().to_string(), peer.port()});
       } catch (...) {
         // Only that newcomer is lost: a connection that the handler did not keep closes with its last owner.
         accepted.reset();
@@ -388,7 +385,12 @@ class TcpAcceptor final : public Acceptor {
     try {
       const Room room = hasRoom_ ? hasRoom_() : Room{.connections = kMostAccepts};
       while (underWay_ < std::min(room.connections, kMostAccepts)) {
-        acceptor_.async_accept(Weakly(&TcpAcceptor::OnAccepted));
+        // The peer's address comes with the accept, so that asking for it costs no call of the system's.
+        auto peer = std::make_shared<tcp::endpoint>();
+        acceptor_.async_accept(*peer, [accepted = Weakly(&TcpAcceptor::OnAccepted), peer](
+                                          std::error_code error, tcp::socket socket) {
+          accepted(error, std::move(socket), *peer);
+        });
         ++underWay_;
       }
       if (underWay_ < kMostAccepts && room.growsAt) RetryAt(*room.growsAt);
