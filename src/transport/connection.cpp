@@ -165,16 +165,15 @@ void Connection::Receive(bool besideTheWait) {
     lock.unlock();
     return Lose();
   }
-  if (!besideTheWait) StartWaitReadable();
-  if (read.count == 0) {
-    listener_->OnData(0);  // so that a quiet connection can give its buffer back
-    return;
-  }
+  // Before the next wait is armed: should that fail, what was read is still handed on ahead of the loss. No
+  // bytes give a quiet connection's buffer back.
   listener_->OnData(read.count);
-  if (listener_->IsRefused()) {
+  if (read.count > 0 && listener_->IsRefused()) {
     lock.unlock();
     return Lose();
   }
+  if (!besideTheWait) StartWaitReadable();
+  if (read.count == 0) return;
   lock.unlock();
   listener_->OnProcess();
 }
