@@ -29,7 +29,10 @@ void CompletionPort::Work() {
 }
 
 void CompletionPort::Relieve() {
-  while (relief_.WaitUntilNeeded()) RunGuarded([this] { context_->poll(); });
+  while (relief_.WaitUntilNeeded()) {
+    RunGuarded([this] { context_->poll(); });
+    relief_.StepOut();
+  }
 }
 
 void CompletionPort::Stop() {

@@ -28,7 +28,11 @@ bool WorkerRelief::WaitUntilNeeded() {
   const std::lock_guard watch(watch_);
   std::unique_lock lock(mutex_);
   while (!changed_.wait_for(lock, kLookInterval, [this] { return stopped_; })) {
-    if (occupied_ > 0) return true;
+    if (occupied_ > 0) {
+      if (atWork_ >= kMostSpareAtWork) continue;  // one of them steps out soon: the port never waits long
+      atWork_.fetch_add(1);
+      return true;
+    }
     asleep_ = true;
     if (active_.exchange(false)) asleep_ = false;
     changed_.wait(lock, [this] { return !asleep_ || stopped_; });

@@ -1,7 +1,9 @@
 // Keeps spare workers out of the completion port until they are needed. Workers that all wait on the port
 // pass the waiting on with every event, and those wake-ups cost more than a packet's whole way. So one worker
 // serves the port, and a spare one steps in only when it finds a worker occupied: in a callback that takes
-// long, or with more data than one thread can read. Private to this layer; any thread.
+// long, or with more data than one thread can read. At most kMostSpareAtWork of them are in at once: the port
+// is one queue, and beyond a few workers taking from it they only wait for each other. Private to this
+// layer; any thread.
 #pragma once
 
 #include <atomic>
@@ -24,8 +26,12 @@ class WorkerRelief {
     WorkerRelief& relief_;
   };
 
-  // For the spare workers. True when this one should step in; false after Stop.
+  static constexpr int kMostSpareAtWork = 3;
+
+  // For the spare workers. True when this one should step in, which it then does until StepOut; false after
+  // Stop.
   bool WaitUntilNeeded();
+  void StepOut() { atWork_.fetch_sub(1); }
   void Stop();
 
  private:
@@ -35,6 +41,7 @@ class WorkerRelief {
   std::atomic<bool> active_ = false;  // somebody has been occupied since the last look
   // Nobody had, so there is no further look until somebody is. Set and cleared under mutex_.
   std::atomic<bool> asleep_ = false;
+  std::atomic<int> atWork_ = 0;  // spare workers that have stepped in
 
   std::mutex watch_;  // held by the one spare worker that keeps watch; taken before mutex_
   std::mutex mutex_;
