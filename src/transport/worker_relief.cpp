@@ -2,15 +2,7 @@
 
 #include <utility>
 
-#include "runtime/clock.h"
-
 namespace TQ_QUARVEL {
-namespace {
-
-// How long a callback can delay connects and queued sends. Packets would wait for it in any case.
-constexpr Milliseconds kLookInterval{5};
-
-}  // namespace
 
 WorkerRelief::Occupation::Occupation(WorkerRelief& relief) : relief_(relief) {
   relief_.occupied_.fetch_add(1);
@@ -29,7 +21,8 @@ bool WorkerRelief::WaitUntilNeeded() {
   std::unique_lock lock(mutex_);
   while (!changed_.wait_for(lock, kLookInterval, [this] { return stopped_; })) {
     if (occupied_ > 0) {
-      if (atWork_ >= kMostSpareAtWork) continue;  // one of them steps out soon: the port never waits long
+      // Those at work take from the port until it is empty, and only one of them can be in a callback.
+      if (atWork_ >= kMostSpareAtWork) continue;
       atWork_.fetch_add(1);
       return true;
     }

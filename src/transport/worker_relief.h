@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "runtime/clock.h"
+
 namespace TQ_QUARVEL {
 
 class WorkerRelief {
@@ -27,6 +29,8 @@ class WorkerRelief {
   };
 
   static constexpr int kMostSpareAtWork = 3;
+  // How long a callback can delay connects and queued sends. Packets would wait for it in any case.
+  static constexpr Milliseconds kLookInterval{5};
 
   // For the spare workers. True when this one should step in, which it then does until StepOut; false after
   // Stop.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -19,7 +18,6 @@ namespace {
 TEST(WorkerRelief, SpareWorkersStepInWhileOneIsOccupiedButNoMoreThanTheMostAtOnce) {
   constexpr int kMost = WorkerRelief::kMostSpareAtWork;
   constexpr int kStepIns = 4 * kMost;
-  constexpr std::chrono::milliseconds kLookInterval{5};
   WorkerRelief relief;
   std::mutex mutex;
   std::condition_variable changed;
@@ -40,7 +38,7 @@ TEST(WorkerRelief, SpareWorkersStepInWhileOneIsOccupiedButNoMoreThanTheMostAtOnc
           changed.notify_all();
           changed.wait(lock, [&] { return released > 0 || finished; });
           if (released > 0) --released;
-          // Before it steps out, so that this count is never below the relief's own.
+          // Before it steps out, so that this count is never above the relief's own.
           --atWork;
           changed.notify_all();
           lock.unlock();
@@ -56,7 +54,7 @@ TEST(WorkerRelief, SpareWorkersStepInWhileOneIsOccupiedButNoMoreThanTheMostAtOnc
         break;
       }
       // A few looks of the watch, in which no further one may step in.
-      if (changed.wait_for(lock, 4 * kLookInterval, [&] { return atWork > kMost; })) break;
+      if (changed.wait_for(lock, 4 * WorkerRelief::kLookInterval, [&] { return atWork > kMost; })) break;
       if (stepIns < kStepIns) ++released;
       changed.notify_all();
     }
