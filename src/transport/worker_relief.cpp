@@ -1,7 +1,5 @@
 #include "transport/worker_relief.h"
 
-#include <utility>
-
 namespace TQ_QUARVEL {
 
 WorkerRelief::Occupation::Occupation(WorkerRelief& relief) : relief_(relief) {
