@@ -86,9 +86,12 @@ class SocketConnection : public Connection {
     socket_.shutdown(Socket::shutdown_both, ignored);
   }
 
+  // Its operations are cancelled before it closes: under Wine, the completion of a read whose data arrives
+  // just as its socket closes can be lost, and the port would wait for it for ever.
   void CloseSocket() final {
-    ShutDownSocket();
     std::error_code ignored;
+    socket_.cancel(ignored);
+    ShutDownSocket();
     socket_.close(ignored);
   }
 };

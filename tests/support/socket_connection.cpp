@@ -190,6 +190,8 @@ void SocketConnection::End() {
     open_ = false;
   }
   std::error_code ignored;
+  // Cancelled first, as Wine can lose the completion of a read whose data arrives as its socket closes.
+  socket_.cancel(ignored);
   socket_.close(ignored);
   for (asio::steady_timer& timer : timers_) timer.cancel();
   // These may hold the connection itself.
